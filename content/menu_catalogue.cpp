@@ -1,0 +1,34 @@
+#include "content/menu_catalogue.h"
+
+#include "content/menus.h"
+
+namespace kalozon {
+namespace {
+
+const std::array<WeeklyMenu, MenuCount> Catalogue{
+    menus::Calories1000,     menus::Calories1900, menus::Calories2200, menus::Calories2400,
+    menus::Calories3200,     menus::Calories3500, menus::Diabetic,     menus::AntiStress,
+    menus::LowBloodPressure, menus::Vegetarian,   menus::Gastritis,
+};
+
+} // namespace
+
+std::span<const WeeklyMenu, MenuCount> MenuCatalogue() {
+    return Catalogue;
+}
+
+std::array<std::u16string_view, MenuCount> Titles() {
+    std::array<std::u16string_view, MenuCount> titles;
+    for (std::size_t i = 0; i < MenuCount; ++i)
+        titles[i] = Catalogue[i].Title;
+    return titles;
+}
+
+const WeeklyMenu* FindMenu(std::u16string_view title) {
+    for (const WeeklyMenu& menu : Catalogue)
+        if (menu.Title == title)
+            return &menu;
+    return nullptr;
+}
+
+} // namespace kalozon

@@ -1,0 +1,71 @@
+#pragma once
+
+// Reading the four typed texts into numbers and judging whether they may be used.
+//
+// Two rules read a text and they differ on purpose: the numeric test accepts a
+// number in the user's regional format, while the value is the text's leading
+// number read with "." as the only decimal point.
+
+#include "core/number_format.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalozon {
+
+/// The sex code: "a" for a man, "g" for a woman.
+inline constexpr std::u16string_view SexMan = u"a";
+inline constexpr std::u16string_view SexWoman = u"g";
+
+struct PersonalData {
+    double Weight = 0;   ///< kilograms, as typed
+    double Height = 0;   ///< metres: typed centimetres / 100, rounded half-to-even to 2 decimals
+    double Age = 0;      ///< years, as typed
+    double Activity = 0; ///< level 1 to 5, as typed
+    std::u16string Sex{SexMan};
+};
+
+enum class ValidationKind { Valid, NotNumeric, AllZero, OutOfRange };
+
+struct ValidationResult {
+    ValidationKind Kind = ValidationKind::Valid;
+    std::vector<std::u16string_view> Messages; ///< in the order they are shown
+};
+
+/// The numeric test: true when `text`, apart from surrounding blanks, is one number
+/// in `format` (sign, digits with single group separators between them, decimal
+/// separator, exponent) whose magnitude a double can hold.
+bool IsNumeric(std::u16string_view text, NumberFormat format);
+
+/// The value reading: the leading number of `text` with blanks skipped wherever they
+/// stand and "." as the only decimal point; 0 when the text has no leading number.
+double ReadLeadingNumber(std::u16string_view text);
+
+/// The five inputs from the texts of weight, height (cm), age and activity and the sex code.
+PersonalData ReadPersonalData(std::u16string_view weight, std::u16string_view height,
+                              std::u16string_view age, std::u16string_view activity,
+                              std::u16string_view sex);
+
+/// Valid, or the messages to show: NotNumeric first of all, then AllZero, then the
+/// range messages in the order age, height, weight, activity.
+ValidationResult ValidatePersonalData(std::u16string_view weight, std::u16string_view height,
+                                      std::u16string_view age, std::u16string_view activity,
+                                      const PersonalData& data, NumberFormat format);
+
+/// `value` rounded to `decimals` places, an exact half going to the even neighbour.
+double RoundHalfEven(double value, int decimals = 0);
+
+namespace messages {
+inline constexpr std::u16string_view NotNumeric =
+    u"Δώστε αριθμούς και μην αφήσετε κενά. Μην δώσετε χαρακτήρες";
+inline constexpr std::u16string_view AllZero = u"Δώστε 4 αριθμούς και οχι μηδενικά";
+inline constexpr std::u16string_view Age = u"Δώστε μια ηλικία απο 18 μεχρι 80";
+inline constexpr std::u16string_view Height = u"Δώστε ένα ύψος σε εκατοστά από 100 μέχρι 220";
+inline constexpr std::u16string_view Weight = u"Δώστε ένα βάρος από 30 κιλά μέχρι 300 κιλά";
+inline constexpr std::u16string_view Activity = u"Δώστε μία δραστηριότητα από 1  μέχρι 5 ";
+/// The title of every validation message box.
+inline constexpr std::u16string_view ErrorTitle = u"Error";
+} // namespace messages
+
+} // namespace kalozon

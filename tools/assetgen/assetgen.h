@@ -1,0 +1,40 @@
+#pragma once
+
+// The picture generator's shared drawing helpers. Every picture is drawn from shapes,
+// gradients, text in Liberation Sans and glyphs of the Noto Color Emoji font, so the
+// output is the same on every run.
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace assetgen {
+
+/// Draws the start collage, the man on the scale, the six portraits and the icon.
+void drawPeoplePictures(const QDir& out);
+/// Draws the pyramid levels, the two pictures of the weekly menu and the body-type chart
+/// (the chart as body_types.png, which the build turns into a GIF).
+void drawTeachingPictures(const QDir& out);
+
+/// A canvas of `width` × `height` filled with `background`, ready for a QPainter.
+QImage canvas(int width, int height, QColor background);
+
+/// Saves `image` as a JPEG of quality 92; exits the generator with a message on failure.
+void saveJpeg(const QImage& image, const QDir& out, const QString& name);
+/// Saves `image` as a PNG; exits the generator with a message on failure.
+void savePng(const QImage& image, const QDir& out, const QString& name);
+
+/// The emoji `glyph` (one emoji, possibly several code points) drawn from Noto Color
+/// Emoji at its native size and cropped to its visible pixels.
+QImage emoji(const QString& glyph);
+/// Draws `glyph` smoothly scaled to fit `box`, centred, keeping its proportions,
+/// rotated by `degrees` about the box's centre.
+void drawEmoji(QPainter& painter, const QString& glyph, const QRectF& box, qreal degrees = 0);
+
+/// Liberation Sans at `pixelSize`, bold and/or italic.
+QFont textFont(qreal pixelSize, bool bold = false, bool italic = false);
+
+} // namespace assetgen

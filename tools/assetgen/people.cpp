@@ -1,0 +1,7 @@
+#include "assetgen.h"
+
+namespace assetgen {
+
+void drawPeoplePictures(const QDir&) {}
+
+} // namespace assetgen

@@ -1,0 +1,7 @@
+#include "assetgen.h"
+
+namespace assetgen {
+
+void drawTeachingPictures(const QDir&) {}
+
+} // namespace assetgen
