@@ -1,0 +1,102 @@
+#pragma once
+
+// Each screen declares its controls once, as a constant table that mirrors the design:
+// name, kind, caption, rectangle in twips, colours, font, border, alignment, tab index.
+// buildControls() turns a table into widgets.
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+class QFont;
+class QPalette;
+class QWidget;
+
+namespace screens {
+
+/// Twips of the design to pixels at 96 dots per inch.
+constexpr int pixels(int twips) {
+    return (twips + 7) / 15;
+}
+
+enum class Kind { Label, Button, TextBox, Radio, Picture, PictureBox, ComboBox };
+enum class Align { Left, Centre };
+
+/// A colour as the design names it: a fixed #RRGGBB or a role of the desktop's scheme.
+struct Colour {
+    enum class Role { Default, Rgb, AppWorkspace, HighlightedText, ButtonText };
+    Role role = Role::Default;
+    std::uint32_t rgb = 0;
+
+    /// The colour on this desktop; the application workspace, for which Qt has no
+    /// role, is the palette's dark shade.
+    QColor resolve(const QPalette& palette) const;
+};
+
+constexpr Colour rgb(std::uint32_t value) {
+    return {Colour::Role::Rgb, value};
+}
+inline constexpr Colour AppWorkspace{Colour::Role::AppWorkspace, 0};
+inline constexpr Colour HighlightedText{Colour::Role::HighlightedText, 0};
+inline constexpr Colour ButtonText{Colour::Role::ButtonText, 0};
+
+/// A font of the design: size in points, weight and slant. Every face of the design is
+/// drawn in Liberation Sans, which carries Greek.
+struct Font {
+    double points = 9.75;
+    bool bold = false;
+    bool italic = false;
+
+    /// The font in pixels (points × 96 / 72), so text fits its rectangle whatever the
+    /// desktop's font DPI.
+    QFont toQFont() const;
+};
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0; // twips
+};
+
+struct Control {
+    std::u16string_view name;
+    Kind kind = Kind::Label;
+    std::u16string_view caption;
+    Rect twips;
+    Colour back;
+    Colour fore;
+    Font font;
+    bool border = false;
+    Align align = Align::Left;
+    int tab = -1; ///< tab index; -1 for controls the design gives none
+    bool visible = true;
+    std::u16string_view hoverTip;    ///< the tooltip set whenever the mouse moves over it
+    std::u16string_view picture;     ///< resource path of a picture
+    std::u16string_view description; ///< what a picture shows, for screen readers
+    std::u16string_view container;   ///< the picture box holding this control, if any
+};
+
+using ControlTable = std::span<const Control>;
+
+/// The window's fixed client area: 15360 × 11520 twips.
+inline constexpr int ClientWidth = 1024;
+inline constexpr int ClientHeight = 768;
+
+inline QString qs(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
+/// The UTF-16 text of `text`, valid while `text` lives unchanged.
+inline std::u16string_view view(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+/// Creates the table's widgets on `window` in table order (later rows lie on top),
+/// named after their controls, with the tab order of their tab indexes and the focus on
+/// the focusable control with the lowest index.
+QHash<QString, QWidget*> buildControls(QWidget* window, ControlTable table);
+
+} // namespace screens

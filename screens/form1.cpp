@@ -1,0 +1,70 @@
+#include "screens/form1.h"
+
+#include "screens/form2.h"
+#include "screens/shell.h"
+
+#include <QPushButton>
+
+namespace screens {
+namespace {
+
+constexpr Control Controls[] = {
+    {.name = u"Label1",
+     .kind = Kind::Label,
+     .caption = u"ΚΑΛΟΖΩΝ",
+     .twips = {3533, 833, 8295, 1080},
+     .back = AppWorkspace,
+     .fore = rgb(0x004040),
+     .font = {36, true},
+     .align = Align::Centre,
+     .tab = 0},
+    // Image2 lies exactly under Image1 with the same picture.
+    {.name = u"Image2",
+     .kind = Kind::Picture,
+     .twips = {3293, 2340, 8775, 6840},
+     .border = true,
+     .picture = u":/assets/start_collage.jpg",
+     .description = u"Κολάζ με ανθρώπους κάθε ηλικίας, φρούτα, λαχανικά και φαγητά"},
+    {.name = u"Image1",
+     .kind = Kind::Picture,
+     .twips = {3293, 2340, 8775, 6840},
+     .border = true,
+     .picture = u":/assets/start_collage.jpg",
+     .description = u"Κολάζ με ανθρώπους κάθε ηλικίας, φρούτα, λαχανικά και φαγητά"},
+    {.name = u"Command1",
+     .kind = Kind::Button,
+     .caption = u" Συνέχεια",
+     .twips = {4440, 9713, 2415, 855},
+     .back = rgb(0xFFC080),
+     .fore = ButtonText,
+     .tab = 2,
+     .hoverTip = u"Συνέχεια στο πρόγραμμα"},
+    {.name = u"Command2",
+     .kind = Kind::Button,
+     .caption = u"Έξοδος",
+     .twips = {8520, 9720, 2415, 855},
+     .back = rgb(0xFFC080),
+     .fore = ButtonText,
+     .tab = 1,
+     .hoverTip = u"Έξοδος από το πρόγραμμα"},
+};
+
+} // namespace
+
+ControlTable Form1::table() {
+    return Controls;
+}
+
+Form1::Form1(Shell& shell) : Screen(shell, u"ΚΑΛΟΖΩΝ", AppWorkspace, Controls) {
+    auto* exit = control<QPushButton>(u"Command2");
+    connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this,
+            &Form1::continueToDataEntry);
+    connect(exit, &QPushButton::clicked, this, [this] { this->shell().exitConfirmation(*this); });
+    setKeyboardButtons(exit, nullptr);
+}
+
+void Form1::continueToDataEntry() {
+    shell().move(*this, shell().form2());
+}
+
+} // namespace screens

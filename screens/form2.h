@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/personal_data.h"
+#include "core/sample_input.h"
+#include "screens/screen.h"
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace screens {
+
+/// Data entry: the four values and the sex, computed into the results screen.
+class Form2 : public Screen {
+    Q_OBJECT
+  public:
+    explicit Form2(Shell& shell);
+    static ControlTable table();
+
+    /// Empties Text1 to Text4, in that order (Command2, and the results screen's new data).
+    void clearInputs();
+
+  protected:
+    void mouseMovedOver(QWidget* control) override;
+    void mouseMovedOverBackground() override;
+
+  private:
+    void compute();    // Command1
+    void drawSample(); // Command3
+
+    std::vector<QLineEdit*> m_texts; // Text1 (weight) to Text4 (activity)
+    QLabel* m_legend = nullptr;
+    std::u16string m_sex{kalozon::SexMan};
+    kalozon::SampleSource m_source; // lives as long as the screen: the whole run
+};
+
+} // namespace screens

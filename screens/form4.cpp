@@ -1,0 +1,160 @@
+#include "screens/form4.h"
+
+#include "content/menu_catalogue.h"
+#include "screens/form3.h"
+#include "screens/form6.h"
+#include "screens/shell.h"
+#include "screens/widgets.h"
+
+#include <QPushButton>
+
+namespace screens {
+namespace {
+
+constexpr std::u16string_view Prompt = u"ΕΠΙΛΕΞΤΕ ΜΕΝΟΥ";
+constexpr std::u16string_view InviteUpper = u"Πατήστε εδώ για να δείτε το ανώτερο επίπεδο";
+constexpr std::u16string_view InviteLast = u"Πατήστε εδώ για να δείτε το τελευταίο επίπεδο";
+
+constexpr Control level(std::u16string_view name, int top, int height, std::u16string_view picture,
+                        std::u16string_view description, bool visible) {
+    return {.name = name,
+            .kind = Kind::Picture,
+            .twips = {0, top, 7125, height},
+            .visible = visible,
+            .picture = picture,
+            .description = description,
+            .container = u"Picture1"};
+}
+
+// Levels are created from the heading down, so where two overlap the lower one lies on top.
+constexpr Control Controls[] = {
+    {.name = u"Label1",
+     .kind = Kind::Label,
+     .caption = u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ",
+     .twips = {2978, 998, 8775, 735},
+     .back = rgb(0xC0FFC0),
+     .fore = rgb(0x004000),
+     .font = {27, true},
+     .align = Align::Centre},
+    {.name = u"Combo1",
+     .kind = Kind::ComboBox,
+     .caption = Prompt,
+     .twips = {9878, 3413, 3975, 420},
+     .font = {12},
+     .tab = 5},
+    {.name = u"Command1",
+     .kind = Kind::Button,
+     .caption = u"Πατήστε εδώ για να δείτε την Πυραμίδα της Μεσογειακής Διατροφής",
+     .twips = {1508, 9908, 7215, 615},
+     .back = rgb(0xFFC080),
+     .tab = 1,
+     .hoverTip = u"Εμφανίζει το κατώτερο επίπεδο της Πυραμίδας Μεσογειακής Διατροφής"},
+    {.name = u"Command2",
+     .kind = Kind::Button,
+     .caption = u"Επιστροφή στα Αποτελέσματα",
+     .twips = {11318, 7958, 2415, 855},
+     .back = rgb(0xFF8000),
+     .tab = 2,
+     .hoverTip = u"Επιστρέφει στην οθόνη των αποτελεσμάτων"},
+    {.name = u"Command3",
+     .kind = Kind::Button,
+     .caption = u"Έξοδος",
+     .twips = {11318, 9638, 2415, 855},
+     .back = rgb(0xFFC080),
+     .tab = 3,
+     .hoverTip = u"Έξοδος από το πρόγραμμα"},
+    {.name = u"Picture1",
+     .kind = Kind::PictureBox,
+     .twips = {1508, 2078, 7185, 7305},
+     .back = rgb(0xFFFFFF),
+     .tab = 0},
+    level(u"Image7", 0, 855, u":/assets/pyramid_heading.jpg",
+          u"Τίτλος: Πυραμίδα της Μεσογειακής Διατροφής", true),
+    level(u"Image6", 810, 1095, u":/assets/pyramid_level6.jpg",
+          u"Κορυφή της πυραμίδας: κρέας, μηνιαία· έξι ποτήρια νερό την ημέρα", true),
+    level(u"Image5", 1890, 1545, u":/assets/pyramid_level5.jpg",
+          u"Γλυκά, αυγά, πουλερικά και ψάρια, εβδομαδιαία· κρασί και νερό", false),
+    level(u"Image4", 3360, 795, u":/assets/pyramid_level4.jpg",
+          u"Τυρί και γιαούρτι, ελαιόλαδο, καθημερινά· κρασί με μέτρο", false),
+    level(u"Image3", 4140, 1095, u":/assets/pyramid_level3.jpg",
+          u"Φρούτα, όσπρια και ξηροί καρποί, λαχανικά", false),
+    level(u"Image2", 5220, 1095, u":/assets/pyramid_level2.jpg",
+          u"Ψωμί, ζυμαρικά, ρύζι, κουσκούς, δημητριακά ολικής άλεσης και πατάτες", false),
+    level(u"Image1", 6300, 1095, u":/assets/pyramid_level1.jpg",
+          u"Βάση της πυραμίδας: καθημερινή σωματική άσκηση", false),
+};
+
+} // namespace
+
+ControlTable Form4::table() {
+    return Controls;
+}
+
+Form4::Form4(Shell& shell) : Screen(shell, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ", rgb(0xC0FFC0), Controls) {
+    m_menus = control<ChoiceList>(u"Combo1");
+    m_start = control<QPushButton>(u"Command1");
+    m_box = control(u"Picture1");
+    constexpr std::u16string_view names[] = {u"Image1", u"Image2", u"Image3", u"Image4",
+                                             u"Image5", u"Image6", u"Image7"};
+    for (std::size_t k = 0; k < m_levels.size(); ++k)
+        m_levels[k] = control<Picture>(names[k]);
+    for (std::size_t k = 0; k < 5; ++k)
+        connect(m_levels[k], &Picture::clicked, this, [this, k] { revealAbove(k); });
+
+    connect(m_start, &QPushButton::clicked, this, &Form4::startPyramid);
+    connect(m_menus, &ChoiceList::chosen, this, &Form4::chooseMenu);
+    connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this,
+            [this] { this->shell().move(*this, this->shell().form3()); });
+    connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this,
+            [this] { this->shell().exitConfirmation(*this); });
+
+    // Load step.
+    m_box->show();
+    m_start->setEnabled(true);
+    QStringList titles;
+    for (const auto title : kalozon::Titles())
+        titles << qs(title);
+    m_menus->fill(titles, qs(Prompt));
+}
+
+void Form4::resetPyramid() {
+    m_start->setEnabled(true);
+    m_box->show();
+    for (std::size_t k = 0; k < 6; ++k)
+        m_levels[k]->hide();
+    m_levels[6]->show();
+}
+
+void Form4::restorePrompt() {
+    m_menus->setEditText(qs(Prompt));
+}
+
+void Form4::startPyramid() {
+    m_box->show();
+    m_levels[0]->show();
+    m_start->setEnabled(false);
+}
+
+void Form4::revealAbove(std::size_t k) {
+    m_levels[k + 1]->show();
+}
+
+void Form4::chooseMenu() {
+    Form6& week = shell().form6();
+    shell().move(*this, week);
+    const QString title = m_menus->currentText();
+    if (const kalozon::WeeklyMenu* menu = kalozon::FindMenu(view(title)))
+        week.showMenu(*menu);
+}
+
+void Form4::mouseMovedOver(QWidget* control) {
+    // A level invites a click only while the level above it is still hidden.
+    for (std::size_t k = 0; k < 5; ++k) {
+        if (control != m_levels[k])
+            continue;
+        const bool aboveShown = m_levels[k + 1]->isVisibleTo(m_box);
+        control->setToolTip(aboveShown ? QString() : qs(k < 4 ? InviteUpper : InviteLast));
+    }
+}
+
+} // namespace screens

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "screens/screen.h"
+
+#include <array>
+
+class QPushButton;
+
+namespace screens {
+
+class ChoiceList;
+class Picture;
+
+/// The suggested menus and the Mediterranean-diet pyramid, revealed level by level.
+class Form4 : public Screen {
+    Q_OBJECT
+  public:
+    explicit Form4(Shell& shell);
+    static ControlTable table();
+
+    /// Back to the pyramid's heading alone with its start button enabled (on every
+    /// arrival from the results screen).
+    void resetPyramid();
+    /// Puts the prompt back into the list's field (on every return from the weekly menu).
+    void restorePrompt();
+
+  protected:
+    void mouseMovedOver(QWidget* control) override;
+
+  private:
+    void startPyramid();             // Command1
+    void revealAbove(std::size_t k); // click on level k
+    void chooseMenu();               // a pick in Combo1
+
+    ChoiceList* m_menus = nullptr;
+    QPushButton* m_start = nullptr;
+    QWidget* m_box = nullptr;
+    std::array<Picture*, 7> m_levels{}; // Image1 (the base) to Image7 (the heading)
+};
+
+} // namespace screens

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "screens/screen.h"
+
+class QLabel;
+
+namespace screens {
+
+class ChoiceList;
+
+/// The possible health problems of each body type.
+class Form5 : public Screen {
+    Q_OBJECT
+  public:
+    explicit Form5(Shell& shell);
+    static ControlTable table();
+
+  protected:
+    void mouseMovedOverBackground() override;
+
+  private:
+    void showAdvice(); // a pick in Combo1
+
+    ChoiceList* m_types = nullptr;
+    QLabel* m_heading = nullptr;
+    QLabel* m_risk = nullptr;
+    QLabel* m_detail = nullptr;
+};
+
+} // namespace screens

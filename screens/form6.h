@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/menu_catalogue.h"
+#include "screens/screen.h"
+
+#include <array>
+
+class QLabel;
+
+namespace screens {
+
+/// One weekly menu as a grid of seven days by five meals.
+class Form6 : public Screen {
+    Q_OBJECT
+  public:
+    explicit Form6(Shell& shell);
+    static ControlTable table();
+
+    /// Puts `menu` on the screen: caption, title and all 35 cells.
+    void showMenu(const kalozon::WeeklyMenu& menu);
+
+  private:
+    void backToMenus(); // Command2
+
+    QLabel* m_title = nullptr;
+    std::array<QLabel*, kalozon::DayCount * kalozon::MealCount> m_cells{}; // Label14 to Label48
+};
+
+} // namespace screens

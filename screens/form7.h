@@ -1,0 +1,18 @@
+#pragma once
+
+#include "screens/screen.h"
+
+namespace screens {
+
+/// The credits and the disclaimer; its one button ends the program.
+class Form7 : public Screen {
+    Q_OBJECT
+  public:
+    explicit Form7(Shell& shell);
+    static ControlTable table();
+
+  protected:
+    void closeRequested() override;
+};
+
+} // namespace screens

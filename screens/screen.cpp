@@ -1,0 +1,84 @@
+#include "screens/screen.h"
+
+#include "screens/shell.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace screens {
+
+Screen::Screen(Shell& shell, std::u16string_view caption, Colour background, ControlTable table)
+    : m_shell(shell) {
+    setWindowTitle(qs(caption));
+    setFixedSize(ClientWidth, ClientHeight);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, background.resolve(look));
+    setPalette(look);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    m_controls = buildControls(this, table);
+    for (const Control& c : table) {
+        QWidget* w = m_controls.value(qs(c.name));
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+        if (!c.hoverTip.empty())
+            m_hoverTips.insert(w, qs(c.hoverTip));
+    }
+}
+
+void Screen::mouseMovedOver(QWidget*) {}
+
+void Screen::mouseMovedOverBackground() {}
+
+void Screen::closeRequested() {
+    m_shell.exitConfirmation(*this);
+}
+
+void Screen::setKeyboardButtons(QPushButton* escape, QPushButton* enter) {
+    m_escapeButton = escape;
+    m_enterButton = enter;
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (const auto tip = m_hoverTips.constFind(w); tip != m_hoverTips.constEnd())
+            w->setToolTip(*tip);
+        mouseMovedOver(w);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Screen::mouseMoveEvent(QMouseEvent* event) {
+    // Moves over a control that does not take them come here too: only a point that no
+    // child covers is the bare background.
+    if (!childAt(event->position().toPoint()))
+        mouseMovedOverBackground();
+    QWidget::mouseMoveEvent(event);
+}
+
+void Screen::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!m_shell.ending())
+        closeRequested();
+    else
+        event->accept();
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape && m_escapeButton) {
+        m_escapeButton->click();
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_enterButton) {
+        m_enterButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace screens

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "screens/controls.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QPushButton;
+
+namespace screens {
+
+class Shell;
+
+/// One of the program's seven windows: a fixed 1024 × 768 client area with its caption,
+/// background and controls built from its table. It sets each control's hover tip on
+/// every mouse move over it and passes moves on to the screen's own reactions.
+class Screen : public QWidget {
+    Q_OBJECT
+  public:
+    Screen(Shell& shell, std::u16string_view caption, Colour background, ControlTable table);
+
+    /// The control named `name` in the screen's table.
+    template <class W = QWidget> W* control(std::u16string_view name) const {
+        return qobject_cast<W*>(m_controls.value(qs(name)));
+    }
+
+  protected:
+    Shell& shell() const { return m_shell; }
+
+    /// The mouse moved over `control` (after its hover tip was set).
+    virtual void mouseMovedOver(QWidget* control);
+    /// The mouse moved over the screen's bare background, outside every control.
+    virtual void mouseMovedOverBackground();
+    /// The frame's close control: the exit question, as the screen's exit button asks it.
+    virtual void closeRequested();
+
+    /// The button that Esc presses, and the one that Enter presses when no button has the focus.
+    void setKeyboardButtons(QPushButton* escape, QPushButton* enter);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    Shell& m_shell;
+    QHash<QString, QWidget*> m_controls;
+    QHash<QWidget*, QString> m_hoverTips;
+    QPushButton* m_escapeButton = nullptr;
+    QPushButton* m_enterButton = nullptr;
+};
+
+} // namespace screens

@@ -1,0 +1,74 @@
+// Renders every screen, as a user would see it after a typical walk, into PNG files in the
+// folder given as the only argument: a quick way to look at layout, fonts and pictures.
+
+#include "content/menu_catalogue.h"
+#include "screens/form1.h"
+#include "screens/form2.h"
+#include "screens/form3.h"
+#include "screens/form4.h"
+#include "screens/form5.h"
+#include "screens/form6.h"
+#include "screens/form7.h"
+#include "screens/shell.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextStream>
+
+namespace {
+
+class Quiet : public screens::Dialogs {
+  public:
+    void inform(QWidget*, const QString&, const QString&) override {}
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    void endProgram() override {}
+};
+
+void save(QWidget& screen, const QDir& out, const QString& name) {
+    screen.grab().save(out.filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: snapshot OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    Quiet dialogs;
+    screens::Shell shell(dialogs);
+    shell.start();
+    save(shell.form1(), out, QStringLiteral("form1"));
+
+    screens::Form2& entry = shell.form2();
+    const char* values[] = {"70", "175", "30", "2"};
+    for (int i = 0; i < 4; ++i)
+        entry.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1))->setText(values[i]);
+    entry.findChild<QLabel*>(QStringLiteral("Label12"))->show();
+    save(entry, out, QStringLiteral("form2"));
+    entry.findChild<QLabel*>(QStringLiteral("Label12"))->hide();
+    entry.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    save(shell.form3(), out, QStringLiteral("form3"));
+
+    screens::Form4& menus = shell.form4();
+    menus.resetPyramid();
+    for (int k = 1; k <= 6; ++k)
+        menus.findChild<QWidget*>(QStringLiteral("Image%1").arg(k))->show();
+    save(menus, out, QStringLiteral("form4"));
+
+    screens::Form5& health = shell.form5();
+    health.findChild<QLabel*>(QStringLiteral("Label2"))->setText(QStringLiteral("ΠΑΧΥΣΑΡΚΟΣ"));
+    save(health, out, QStringLiteral("form5"));
+
+    screens::Form6& week = shell.form6();
+    week.showMenu(kalozon::MenuCatalogue()[2]);
+    save(week, out, QStringLiteral("form6"));
+    save(shell.form7(), out, QStringLiteral("form7"));
+    return 0;
+}
