@@ -55,7 +55,8 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
 void Screen::mouseMoveEvent(QMouseEvent* event) {
     // Moves over a control that does not take them come here too: only a point that no
     // child covers is the bare background.
-    if (!childAt(event->position().toPoint()))
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at) && !childAt(at))
         mouseMovedOverBackground();
     QWidget::mouseMoveEvent(event);
 }

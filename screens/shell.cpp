@@ -37,8 +37,10 @@ Shell::Shell(Dialogs& dialogs) : m_dialogs(dialogs) {
 Shell::~Shell() = default;
 
 template <class F> F& Shell::touch(std::unique_ptr<F>& form) {
-    if (!form)
+    if (!form) {
         form = std::make_unique<F>(*this);
+        form->setObjectName(QString::fromLatin1(F::staticMetaObject.className()).section(u':', -1));
+    }
     return *form;
 }
 

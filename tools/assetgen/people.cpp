@@ -501,22 +501,14 @@ void fillHair(QPainter& painter, const QPainterPath& path, QColor hair) {
     painter.fillPath(path, g);
 }
 
-void drawEye(QPainter& painter, QPointF at, const Person& who) {
-    const qreal rx = who.child ? 6 : 5;
-    const qreal ry = who.older ? 5 : (who.child ? 7.5 : 6.5);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x2b, 0x1d, 0x16));
-    painter.drawEllipse(at, rx, ry);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(at + QPointF(1.8, -2.2), rx * 0.36, rx * 0.36);
+// Where the eyes sit: a child's lower in a rounder face.
+QPointF eyeAt(const Person& who, qreal side) {
+    return who.child ? QPointF(side * 21, 8) : QPointF(side * 20, 2);
 }
 
-void drawFeatures(QPainter& painter, const Person& who) {
-    const qreal eyeY = who.child ? 8 : 2;
-    const qreal eyeX = who.child ? 21 : 20;
-    // Cheeks.
+void drawCheeks(QPainter& painter, const Person& who) {
     for (const qreal side : {-1.0, 1.0}) {
-        const QPointF c(side * 31, eyeY + 22);
+        const QPointF c(side * 31, eyeAt(who, side).y() + 22);
         QRadialGradient blush(c, 14);
         blush.setColorAt(0, QColor(255, 110, 110, who.older ? 70 : 95));
         blush.setColorAt(1, QColor(255, 110, 110, 0));
@@ -524,75 +516,89 @@ void drawFeatures(QPainter& painter, const Person& who) {
         painter.setBrush(blush);
         painter.drawEllipse(c, 14, 14);
     }
-    // Eyes and brows.
-    QPen brow(browColour(who), who.older ? 4.5 : 5.5, Qt::SolidLine, Qt::RoundCap);
+}
+
+void drawEyes(QPainter& painter, const Person& who) {
+    const qreal rx = who.child ? 6 : 5;
+    const qreal ry = who.older ? 5 : (who.child ? 7.5 : 6.5);
+    const QPen brow(browColour(who), who.older ? 4.5 : 5.5, Qt::SolidLine, Qt::RoundCap);
     for (const qreal side : {-1.0, 1.0}) {
-        drawEye(painter, QPointF(side * eyeX, eyeY), who);
+        const QPointF eye = eyeAt(who, side);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x2b, 0x1d, 0x16));
+        painter.drawEllipse(eye, rx, ry);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(eye + QPointF(1.8, -2.2), rx * 0.36, rx * 0.36);
         QPainterPath b;
-        b.moveTo(side * (eyeX + 9), eyeY - 14);
-        b.quadTo(side * eyeX, eyeY - 21, side * (eyeX - 9), eyeY - 16);
+        b.moveTo(eye + QPointF(side * 9, -14));
+        b.quadTo(eye + QPointF(0, -21), eye + QPointF(-side * 9, -16));
         painter.strokePath(b, brow);
     }
-    // Nose.
-    QPen line(skinShade(who), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void drawNose(QPainter& painter, const Person& who) {
+    const qreal y = eyeAt(who, 1).y();
     QPainterPath nose;
-    nose.moveTo(-3, eyeY + 12);
-    nose.quadTo(-7, eyeY + 21, 0, eyeY + 22);
-    nose.quadTo(4, eyeY + 22, 5, eyeY + 20);
-    painter.strokePath(nose, line);
-    // Age lines: from nose to mouth, at the corners of the eyes and across the forehead.
-    if (who.older) {
-        QPen crease(skinShade(who), 2.2, Qt::SolidLine, Qt::RoundCap);
-        for (const qreal side : {-1.0, 1.0}) {
-            QPainterPath fold;
-            fold.moveTo(side * 16, eyeY + 22);
-            fold.quadTo(side * 27, eyeY + 32, side * 24, eyeY + 44);
-            painter.strokePath(fold, crease);
-            for (const qreal dy : {-3.0, 3.0}) {
-                QPainterPath crow;
-                crow.moveTo(side * (eyeX + 10), eyeY + dy * 0.4);
-                crow.lineTo(side * (eyeX + 16), eyeY + dy * 1.4);
-                painter.strokePath(crow, crease);
-            }
+    nose.moveTo(-3, y + 12);
+    nose.quadTo(-7, y + 21, 0, y + 22);
+    nose.quadTo(4, y + 22, 5, y + 20);
+    painter.strokePath(nose, QPen(skinShade(who), 2.6, Qt::SolidLine, Qt::RoundCap));
+}
+
+// Lines from nose to mouth, at the corners of the eyes and, on a bald head, across the
+// forehead.
+void drawAgeLines(QPainter& painter, const Person& who) {
+    const QPen crease(skinShade(who), 2.2, Qt::SolidLine, Qt::RoundCap);
+    for (const qreal side : {-1.0, 1.0}) {
+        const QPointF eye = eyeAt(who, side);
+        QPainterPath fold;
+        fold.moveTo(side * 16, eye.y() + 22);
+        fold.quadTo(side * 27, eye.y() + 32, side * 24, eye.y() + 44);
+        painter.strokePath(fold, crease);
+        for (const qreal dy : {-3.0, 3.0}) {
+            QPainterPath crow;
+            crow.moveTo(eye + QPointF(side * 10, dy * 0.4));
+            crow.lineTo(eye + QPointF(side * 16, dy * 1.4));
+            painter.strokePath(crow, crease);
         }
-        if (who.style == HairStyle::Receding)
-            for (const qreal y : {-34.0, -42.0}) {
-                QPainterPath wrinkle;
-                wrinkle.moveTo(-16, y);
-                wrinkle.quadTo(0, y - 4, 16, y);
-                painter.strokePath(wrinkle, crease);
-            }
     }
-    // A wide, open smile.
-    const qreal mouthY = who.child ? 36 : 34;
+    if (who.style != HairStyle::Receding)
+        return;
+    for (const qreal y : {-34.0, -42.0}) {
+        QPainterPath wrinkle;
+        wrinkle.moveTo(-16, y);
+        wrinkle.quadTo(0, y - 4, 16, y);
+        painter.strokePath(wrinkle, crease);
+    }
+}
+
+// A wide, open smile showing the upper teeth.
+void drawSmile(QPainter& painter, const Person& who) {
+    const qreal y = who.child ? 36 : 34;
     const qreal half = who.child ? 14 : 17;
     QPainterPath mouth;
-    mouth.moveTo(-half, mouthY);
-    mouth.cubicTo(-half / 2, mouthY + 4, half / 2, mouthY + 4, half, mouthY);
-    mouth.cubicTo(half * 0.75, mouthY + 19, -half * 0.75, mouthY + 19, -half, mouthY);
+    mouth.moveTo(-half, y);
+    mouth.cubicTo(-half / 2, y + 4, half / 2, y + 4, half, y);
+    mouth.cubicTo(half * 0.75, y + 19, -half * 0.75, y + 19, -half, y);
     painter.save();
     painter.fillPath(mouth, QColor(0x7a, 0x23, 0x2c));
     painter.setClipPath(mouth);
-    painter.fillRect(QRectF(-half, mouthY - 2, half * 2, 7.5), QColor(255, 255, 255));
+    painter.fillRect(QRectF(-half, y - 2, half * 2, 7.5), QColor(255, 255, 255));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xe5, 0x6b, 0x73));
-    painter.drawEllipse(QPointF(0, mouthY + 17), half * 0.6, 6);
+    painter.drawEllipse(QPointF(0, y + 17), half * 0.6, 6);
     painter.restore();
-    QPen lip(who.skin.darker(135), 2.2, Qt::SolidLine, Qt::RoundCap);
-    painter.strokePath(mouth, lip);
+    painter.strokePath(mouth, QPen(who.skin.darker(135), 2.2, Qt::SolidLine, Qt::RoundCap));
 }
 
-void drawGlasses(QPainter& painter, const Person& who) {
-    const qreal eyeY = 2;
-    QPen frame(QColor(0x4a, 0x34, 0x28), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(frame);
+void drawGlasses(QPainter& painter) {
+    painter.setPen(QPen(QColor(0x4a, 0x34, 0x28), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QColor(255, 255, 255, 45));
-    for (const qreal side : {-1.0, 1.0})
-        painter.drawRoundedRect(QRectF(side * 20 - 15, eyeY - 11, 30, 22), 9, 9);
-    painter.drawLine(QPointF(-5, eyeY - 3), QPointF(5, eyeY - 3));
-    painter.drawLine(QPointF(-35, eyeY - 4), QPointF(-50, eyeY - 6));
-    painter.drawLine(QPointF(35, eyeY - 4), QPointF(50, eyeY - 6));
-    Q_UNUSED(who);
+    for (const qreal side : {-1.0, 1.0}) {
+        painter.drawRoundedRect(QRectF(side * 20 - 15, -9, 30, 22), 9, 9);
+        painter.drawLine(QPointF(side * 35, -2), QPointF(side * 50, -4));
+    }
+    painter.drawLine(QPointF(-5, -1), QPointF(5, -1));
 }
 
 // A small bow in the hair, for the girl.
@@ -609,8 +615,23 @@ void drawBow(QPainter& painter, QPointF at) {
     painter.drawEllipse(at, 5, 5);
 }
 
+void drawHair(QPainter& painter, const Person& who) {
+    const QPainterPath hair = frontHairPath(who);
+    fillHair(painter, hair, who.hair);
+    if (who.style == HairStyle::Receding)
+        return;
+    // A soft shine across the crown.
+    QPainterPath shine;
+    shine.moveTo(-34, -62);
+    shine.quadTo(-14, -76, 8, -74);
+    painter.save();
+    painter.setClipPath(hair);
+    painter.strokePath(shine,
+                       QPen(withAlpha(who.hair.lighter(150), 120), 5, Qt::SolidLine, Qt::RoundCap));
+    painter.restore();
+}
+
 void drawHead(QPainter& painter, const Person& who) {
-    // Ears.
     painter.setPen(Qt::NoPen);
     for (const qreal side : {-1.0, 1.0}) {
         painter.setBrush(who.skin);
@@ -618,27 +639,19 @@ void drawHead(QPainter& painter, const Person& who) {
         painter.setBrush(skinShade(who));
         painter.drawEllipse(QPointF(side * 50, 6), 4, 7);
     }
-    const QPainterPath face = facePath(who);
     QRadialGradient light(QPointF(-12, -20), 95);
     light.setColorAt(0, who.skin.lighter(106));
     light.setColorAt(1, who.skin.darker(104));
-    painter.fillPath(face, light);
-    drawFeatures(painter, who);
+    painter.fillPath(facePath(who), light);
+    drawCheeks(painter, who);
+    drawEyes(painter, who);
+    drawNose(painter, who);
+    if (who.older)
+        drawAgeLines(painter, who);
+    drawSmile(painter, who);
     if (who.glasses)
-        drawGlasses(painter, who);
-    const QPainterPath hair = frontHairPath(who);
-    fillHair(painter, hair, who.hair);
-    if (who.style != HairStyle::Receding && !hair.isEmpty()) {
-        // A soft shine on the hair.
-        QPainterPath shine;
-        shine.moveTo(-34, -62);
-        shine.quadTo(-14, -76, 8, -74);
-        painter.save();
-        painter.setClipPath(hair);
-        painter.strokePath(
-            shine, QPen(withAlpha(who.hair.lighter(150), 120), 5, Qt::SolidLine, Qt::RoundCap));
-        painter.restore();
-    }
+        drawGlasses(painter);
+    drawHair(painter, who);
     if (who.child)
         drawBow(painter, QPointF(-42, -58));
 }
@@ -666,120 +679,119 @@ void fillCloth(QPainter& painter, const QPainterPath& path, QColor colour) {
     painter.fillPath(path, g);
 }
 
+// The left flap of a collar; the right one is its mirror image.
+void drawCollar(QPainter& painter, const QPainterPath& left, QColor fill, QColor edge) {
+    for (const QPainterPath& flap : {left, mirrored(left)}) {
+        painter.fillPath(flap, fill);
+        painter.strokePath(flap, QPen(edge, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+}
+
+void drawTShirt(QPainter& painter, const Person& who) {
+    fillCloth(painter, torsoPath(who, 30, 30), who.top);
+    QPainterPath neckline;
+    neckline.moveTo(-30, 94);
+    neckline.quadTo(0, 124, 30, 94);
+    painter.strokePath(neckline, QPen(who.top.darker(122), 7, Qt::SolidLine, Qt::RoundCap));
+}
+
+void drawHoodie(QPainter& painter, const Person& who) {
+    fillCloth(painter, torsoPath(who, 30, 30), who.top);
+    // The hood lies round the neck as a thick collar.
+    QPainterPath hood;
+    hood.moveTo(-62, 98);
+    hood.cubicTo(-52, 150, 52, 150, 62, 98);
+    hood.lineTo(34, 92);
+    hood.quadTo(0, 130, -34, 92);
+    hood.closeSubpath();
+    painter.fillPath(hood, who.top.darker(112));
+    painter.strokePath(hood, QPen(who.top.darker(135), 2.5));
+    // Drawstrings.
+    for (const qreal side : {-1.0, 1.0}) {
+        QPainterPath cord;
+        cord.moveTo(side * 14, 122);
+        cord.quadTo(side * 18, 150, side * 15, 178);
+        painter.strokePath(cord, QPen(QColor(250, 250, 250), 4, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(220, 220, 220));
+        painter.drawRoundedRect(QRectF(side * 15 - 3, 176, 6, 11), 2, 2);
+    }
+}
+
+void drawShirt(QPainter& painter, const Person& who) {
+    fillCloth(painter, torsoPath(who, 24, 44), who.top);
+    QPainterPath left;
+    left.moveTo(-26, 88);
+    left.lineTo(-2, 136);
+    left.lineTo(-40, 122);
+    left.lineTo(-44, 98);
+    left.closeSubpath();
+    drawCollar(painter, left, who.top.lighter(115), who.top.darker(130));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(who.top.lighter(140));
+    for (const qreal y : {160.0, 200.0, 240.0})
+        painter.drawEllipse(QPointF(0, y), 3.5, 3.5);
+}
+
+// A round-necked jumper with a shirt collar showing over it.
+void drawSweater(QPainter& painter, const Person& who) {
+    fillCloth(painter, torsoPath(who, 32, 34), who.top);
+    QPainterPath neckline;
+    neckline.moveTo(-32, 94);
+    neckline.quadTo(0, 128, 32, 94);
+    painter.strokePath(neckline, QPen(who.top.darker(122), 9, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath left;
+    left.moveTo(-22, 92);
+    left.lineTo(-2, 124);
+    left.lineTo(-32, 118);
+    left.lineTo(-38, 96);
+    left.closeSubpath();
+    drawCollar(painter, left, QColor(0xf4, 0xf1, 0xe8), QColor(0xb8, 0xb0, 0xa0));
+}
+
+// A blouse with a string of pearls under an open cardigan.
+void drawCardigan(QPainter& painter, const Person& who) {
+    fillCloth(painter, torsoPath(who, 28, 26), QColor(0xfb, 0xf4, 0xe6));
+    const qreal s = who.shoulders;
+    QPainterPath left;
+    left.moveTo(-132 * s, 420);
+    left.lineTo(-128 * s, 168);
+    left.cubicTo(-126 * s, 120, -96 * s, 102, -52 * s, 96);
+    left.lineTo(-36, 95);
+    left.cubicTo(-34, 150, -16, 220, -10, 420);
+    left.closeSubpath();
+    for (const QPainterPath& half : {left, mirrored(left)}) {
+        fillCloth(painter, half, who.top);
+        painter.strokePath(half, QPen(who.top.darker(125), 2.5));
+    }
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i <= 10; ++i) {
+        const qreal t = i / 10.0;
+        const QPointF pearl(-24 + 48 * t, 100 + 88 * t * (1 - t));
+        painter.setBrush(QColor(0xff, 0xfc, 0xf5));
+        painter.drawEllipse(pearl, 4, 4);
+        painter.setBrush(QColor(0xe0, 0xd8, 0xc8));
+        painter.drawEllipse(pearl + QPointF(1, 1.2), 1.5, 1.5);
+    }
+}
+
 void drawClothes(QPainter& painter, const Person& who) {
-    const QColor rib = who.top.darker(122);
     switch (who.clothes) {
-    case Clothes::TShirt: {
-        const QPainterPath body = torsoPath(who, 30, 30);
-        fillCloth(painter, body, who.top);
-        QPainterPath neckline;
-        neckline.moveTo(-30, 94);
-        neckline.quadTo(0, 124, 30, 94);
-        painter.strokePath(neckline, QPen(rib, 7, Qt::SolidLine, Qt::RoundCap));
+    case Clothes::TShirt:
+        drawTShirt(painter, who);
         break;
-    }
-    case Clothes::Hoodie: {
-        const QPainterPath body = torsoPath(who, 30, 30);
-        fillCloth(painter, body, who.top);
-        // The hood lies round the neck as a thick collar.
-        QPainterPath hood;
-        hood.moveTo(-62, 98);
-        hood.cubicTo(-52, 150, 52, 150, 62, 98);
-        hood.lineTo(34, 92);
-        hood.quadTo(0, 130, -34, 92);
-        hood.closeSubpath();
-        painter.fillPath(hood, who.top.darker(112));
-        painter.strokePath(hood, QPen(who.top.darker(135), 2.5));
-        // Drawstrings.
-        QPen cord(QColor(250, 250, 250), 4, Qt::SolidLine, Qt::RoundCap);
-        for (const qreal side : {-1.0, 1.0}) {
-            painter.strokePath(
-                [&] {
-                    QPainterPath c;
-                    c.moveTo(side * 14, 122);
-                    c.quadTo(side * 18, 150, side * 15, 178);
-                    return c;
-                }(),
-                cord);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(220, 220, 220));
-            painter.drawRoundedRect(QRectF(side * 15 - 3, 176, 6, 11), 2, 2);
-        }
+    case Clothes::Hoodie:
+        drawHoodie(painter, who);
         break;
-    }
-    case Clothes::Shirt: {
-        const QPainterPath body = torsoPath(who, 24, 44);
-        fillCloth(painter, body, who.top);
-        const QColor collar = who.top.lighter(115);
-        QPainterPath left;
-        left.moveTo(-26, 88);
-        left.lineTo(-2, 136);
-        left.lineTo(-40, 122);
-        left.lineTo(-44, 98);
-        left.closeSubpath();
-        for (const QPainterPath& flap : {left, mirrored(left)}) {
-            painter.fillPath(flap, collar);
-            painter.strokePath(
-                flap, QPen(who.top.darker(130), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(who.top.lighter(140));
-        for (const qreal y : {160.0, 200.0, 240.0})
-            painter.drawEllipse(QPointF(0, y), 3.5, 3.5);
+    case Clothes::Shirt:
+        drawShirt(painter, who);
         break;
-    }
-    case Clothes::Sweater: {
-        const QPainterPath body = torsoPath(who, 32, 34);
-        fillCloth(painter, body, who.top);
-        QPainterPath neckline;
-        neckline.moveTo(-32, 94);
-        neckline.quadTo(0, 128, 32, 94);
-        painter.strokePath(neckline, QPen(rib, 9, Qt::SolidLine, Qt::RoundCap));
-        // A shirt collar over the round neck.
-        QPainterPath left;
-        left.moveTo(-22, 92);
-        left.lineTo(-2, 124);
-        left.lineTo(-32, 118);
-        left.lineTo(-38, 96);
-        left.closeSubpath();
-        const QColor shirt(0xf4, 0xf1, 0xe8);
-        for (const QPainterPath& flap : {left, mirrored(left)}) {
-            painter.fillPath(flap, shirt);
-            painter.strokePath(flap, QPen(QColor(0xb8, 0xb0, 0xa0), 2, Qt::SolidLine, Qt::RoundCap,
-                                          Qt::RoundJoin));
-        }
+    case Clothes::Sweater:
+        drawSweater(painter, who);
         break;
-    }
-    case Clothes::Cardigan: {
-        // A blouse with a round neck and pearls, under an open cardigan.
-        const QPainterPath body = torsoPath(who, 28, 26);
-        const QColor blouse(0xfb, 0xf4, 0xe6);
-        fillCloth(painter, body, blouse);
-        QPainterPath left;
-        left.moveTo(-132 * who.shoulders, 420);
-        left.lineTo(-128 * who.shoulders, 168);
-        left.cubicTo(-126 * who.shoulders, 120, -96 * who.shoulders, 102, -52 * who.shoulders, 96);
-        left.lineTo(-36, 95);
-        left.cubicTo(-34, 150, -16, 220, -10, 420);
-        left.closeSubpath();
-        for (const QPainterPath& half : {left, mirrored(left)}) {
-            fillCloth(painter, half, who.top);
-            painter.strokePath(half, QPen(who.top.darker(125), 2.5));
-        }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(who.top.lighter(135));
-        for (const qreal y : {200.0, 250.0})
-            painter.drawEllipse(QPointF(-22 + (y - 200) * 0.03, y), 4.5, 4.5);
-        for (int i = 0; i <= 10; ++i) {
-            const qreal t = i / 10.0;
-            const QPointF pearl(-24 + 48 * t, 100 + 44 * t * (1 - t) * 2 * 0.5 * 2);
-            painter.setBrush(QColor(0xff, 0xfc, 0xf5));
-            painter.drawEllipse(pearl, 4, 4);
-            painter.setBrush(QColor(0xe0, 0xd8, 0xc8));
-            painter.drawEllipse(pearl + QPointF(1, 1.2), 1.5, 1.5);
-        }
+    case Clothes::Cardigan:
+        drawCardigan(painter, who);
         break;
-    }
     }
 }
 
@@ -973,25 +985,21 @@ void drawColumnScale(QPainter& painter) {
     painter.drawEllipse(QPointF(76, 136), 4, 6);
 }
 
-void drawSportsMan(QPainter& painter) {
-    const qreal cx = 118;
-    const Person man{QColor(0xe8, 0xb4, 0x8a), QColor(0x3b, 0x27, 0x1a), HairStyle::Short,
-                     QColor(0x1e, 0x88, 0xe5), Clothes::TShirt};
-    const QColor shorts(0x1f, 0x2b, 0x5c);
-    painter.save();
-    painter.translate(cx, 0);
-    // Arms, then the t-shirt with its sleeves over them.
-    const QPen arm(man.skin, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+// The man's body is drawn about his own middle, in the frame's pixels.
+void drawArms(QPainter& painter, QColor skin) {
+    const QPen arm(skin, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     for (const qreal side : {-1.0, 1.0}) {
         QPainterPath a;
         a.moveTo(side * 41, 127);
         a.quadTo(side * 43, 150, side * 42, 180);
         painter.strokePath(a, arm);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(man.skin.darker(105));
+        painter.setBrush(skin.darker(105));
         painter.drawEllipse(QPointF(side * 42, 187), 6, 7.5);
     }
-    // Legs, socks and trainers.
+}
+
+void drawLegs(QPainter& painter, QColor skin) {
     for (const qreal side : {-1.0, 1.0}) {
         QPainterPath leg;
         leg.moveTo(side * 6, 196);
@@ -999,32 +1007,39 @@ void drawSportsMan(QPainter& painter) {
         leg.lineTo(side * 19, 256);
         leg.lineTo(side * 8, 256);
         leg.closeSubpath();
-        painter.fillPath(leg, man.skin);
-        painter.fillRect(QRectF(std::min(side * 7.5, side * 19.5), 248, 12, 12),
-                         QColor(250, 250, 250));
-        QPainterPath shoe;
-        shoe.addRoundedRect(QRectF(side > 0 ? 4 : -28, 257, 24, 14), 6, 6);
-        painter.fillPath(shoe, QColor(0xff, 0x6b, 0x35));
-        painter.fillRect(QRectF(side > 0 ? 4 : -28, 267, 24, 4), QColor(255, 255, 255));
+        painter.fillPath(leg, skin);
+        // Socks and trainers with laces.
+        const qreal middle = side * 13.5;
+        painter.fillRect(QRectF(middle - 6, 248, 12, 12), QColor(250, 250, 250));
+        const QRectF shoe(side * 16 - 12, 257, 24, 14);
+        QPainterPath upper;
+        upper.addRoundedRect(shoe, 6, 6);
+        painter.fillPath(upper, QColor(0xff, 0x6b, 0x35));
+        painter.fillRect(QRectF(shoe.left(), 267, shoe.width(), 4), QColor(255, 255, 255));
         painter.setPen(QPen(QColor(255, 255, 255), 1.4));
         for (const qreal x : {-4.0, 0.0, 4.0})
             painter.drawLine(QPointF(side * 16 + x, 259), QPointF(side * 16 + x, 262));
     }
-    // Shorts with a white side stripe.
-    QPainterPath pants;
-    pants.moveTo(-28, 160);
-    pants.lineTo(28, 160);
-    pants.lineTo(32, 206);
-    pants.lineTo(3, 208);
-    pants.lineTo(0, 188);
-    pants.lineTo(-3, 208);
-    pants.lineTo(-32, 206);
-    pants.closeSubpath();
-    painter.fillPath(pants, shorts);
+}
+
+void drawShorts(QPainter& painter) {
+    QPainterPath shorts;
+    shorts.moveTo(-28, 160);
+    shorts.lineTo(28, 160);
+    shorts.lineTo(32, 206);
+    shorts.lineTo(3, 208);
+    shorts.lineTo(0, 188);
+    shorts.lineTo(-3, 208);
+    shorts.lineTo(-32, 206);
+    shorts.closeSubpath();
+    painter.fillPath(shorts, QColor(0x1f, 0x2b, 0x5c));
     painter.setPen(QPen(QColor(255, 255, 255), 2.2));
-    painter.drawLine(QPointF(-29, 164), QPointF(-31.5, 204));
-    painter.drawLine(QPointF(29, 164), QPointF(31.5, 204));
-    // T-shirt.
+    for (const qreal side : {-1.0, 1.0})
+        painter.drawLine(QPointF(side * 29, 164), QPointF(side * 31.5, 204));
+}
+
+// A sports t-shirt with short sleeves and a white band across the chest.
+void drawSportsShirt(QPainter& painter, QColor colour) {
     QPainterPath shirt;
     shirt.moveTo(-13, 97);
     shirt.cubicTo(-22, 98, -31, 100, -36, 105);
@@ -1040,21 +1055,29 @@ void drawSportsMan(QPainter& painter) {
     shirt.cubicTo(31, 100, 22, 98, 13, 97);
     shirt.quadTo(0, 108, -13, 97);
     shirt.closeSubpath();
-    // Neck under the collar.
-    painter.fillRect(QRectF(-7, 80, 14, 22), man.skin.darker(108));
     QLinearGradient cloth(0, 96, 0, 168);
-    cloth.setColorAt(0, man.top.lighter(112));
-    cloth.setColorAt(1, man.top.darker(112));
+    cloth.setColorAt(0, colour.lighter(112));
+    cloth.setColorAt(1, colour.darker(112));
     painter.fillPath(shirt, cloth);
-    painter.setPen(QPen(man.top.darker(130), 2.4, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
     QPainterPath collar;
     collar.moveTo(-13, 97);
     collar.quadTo(0, 108, 13, 97);
-    painter.drawPath(collar);
+    painter.strokePath(collar, QPen(colour.darker(130), 2.4, Qt::SolidLine, Qt::RoundCap));
     painter.setPen(QPen(QColor(255, 255, 255), 3));
     painter.drawLine(QPointF(-29, 140), QPointF(29, 140));
-    // Head, with the top of the hair just under the headpiece.
+}
+
+void drawSportsMan(QPainter& painter) {
+    const Person man{QColor(0xe8, 0xb4, 0x8a), QColor(0x3b, 0x27, 0x1a), HairStyle::Short,
+                     QColor(0x1e, 0x88, 0xe5), Clothes::TShirt};
+    painter.save();
+    painter.translate(118, 0);
+    drawArms(painter, man.skin);
+    drawLegs(painter, man.skin);
+    drawShorts(painter);
+    painter.fillRect(QRectF(-7, 80, 14, 22), man.skin.darker(108)); // the neck
+    drawSportsShirt(painter, man.top);
+    // The head, with the top of the hair just under the headpiece.
     const qreal headScale = 0.32;
     painter.translate(0, hairTop + 78 * headScale);
     painter.scale(headScale, headScale);

@@ -1,0 +1,296 @@
+// Data entry and results: the road of one assessment, its messages, the legend and tips.
+
+#include "screen_test_support.h"
+
+#include "screens/form1.h"
+#include "screens/form2.h"
+#include "screens/form3.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace testing_support;
+
+class DataEntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void assessment_data();
+    void assessment();
+    void validationMessages_data();
+    void validationMessages();
+    void newDataKeepsTheSex();
+    void sexChoiceChangesTheResults();
+    void randomThenComputeAlwaysReachesTheResults();
+    void computingAgainOverwritesEveryLine();
+    void legendFollowsTheMouse_data();
+    void legendFollowsTheMouse();
+    void hoverTips_data();
+    void hoverTips();
+
+private:
+    void enter(const QStringList& values);
+    QStringList resultLines() const;
+
+    std::unique_ptr<Program> m_program;
+    screens::Form2* m_entry = nullptr;
+    screens::Form3* m_results = nullptr;
+};
+
+void DataEntryTest::init() {
+    // A fresh program on the data-entry screen, in the point locale unless a row says otherwise.
+    QLocale::setDefault(QLocale::c());
+    m_program = std::make_unique<Program>();
+    m_program->shell->start();
+    click(find(&m_program->shell->form1(), "Command1"));
+    m_entry = &m_program->shell->form2();
+    m_results = &m_program->shell->form3();
+    QVERIFY(QTest::qWaitForWindowExposed(m_entry));
+}
+
+void DataEntryTest::cleanup() {
+    m_program.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void DataEntryTest::enter(const QStringList& values) {
+    const char* names[] = {"Text1", "Text2", "Text3", "Text4"};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = find<QLineEdit>(m_entry, names[i]);
+        box->clear();
+        box->setFocus();
+        type(box, values[i]);
+    }
+}
+
+QStringList DataEntryTest::resultLines() const {
+    QStringList lines;
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"})
+        lines << find<QLabel>(m_results, name)->text();
+    return lines;
+}
+
+void DataEntryTest::assessment_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("values"); // weight, height, age, activity
+    QTest::addColumn<bool>("woman");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList man{"70", "175", "30", "2"};
+    const auto manLines = [](const QString& bmi) {
+        return QStringList{
+            "1: Ο Δείκτης Μάζας του Σώματός σας είναι : " + bmi + " με βάση τα στοιχεία σας.",
+            "2: Το σώμα σας χαρακτηρίζεται :  ΦΥΣΙΟΛΟΓΙΚΟΣ.",
+            "3: Το ιδανικό βάρος για σας είναι : 74  κιλά.",
+            "4: Το ελάχιστο ιδανικό βάρος για σας είναι : 67 κιλά.",
+            "5: Το μέγιστο ιδανικό βάρος για σας είναι : 81  κιλά.",
+            "6: Θα πρέπει να καταναλώνετε περίπου : 2407 θερμίδες κάθε μέρα.  "};
+    };
+    const QLocale greek(QLocale::Greek, QLocale::Greece);
+    QTest::newRow("man, point locale") << QLocale::c() << man << false << manLines("22.9");
+    QTest::newRow("man, Greek locale") << greek << man << false << manLines("22,9");
+    QTest::newRow("man, Greek locale, comma weight reads its whole part")
+        << greek << QStringList{"70,9", "175", "30", "2"} << false << manLines("22,9");
+    QTest::newRow("woman, Greek locale")
+        << greek << QStringList{" 60 ", "165", "25", "3"} << true
+        << QStringList{"1: Ο Δείκτης Μάζας του Σώματός σας είναι : 22 με βάση τα στοιχεία σας.",
+                       "2: Το σώμα σας χαρακτηρίζεται :  ΦΥΣΙΟΛΟΓΙΚΟΣ.",
+                       "3: Το ιδανικό βάρος για σας είναι : 60  κιλά.",
+                       "4: Το ελάχιστο ιδανικό βάρος για σας είναι : 54 κιλά.",
+                       "5: Το μέγιστο ιδανικό βάρος για σας είναι : 66  κιλά.",
+                       "6: Θα πρέπει να καταναλώνετε περίπου : 2186 θερμίδες κάθε μέρα.  "};
+}
+
+void DataEntryTest::assessment() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, values);
+    QFETCH(bool, woman);
+    QFETCH(QStringList, lines);
+    QLocale::setDefault(locale);
+    if (woman)
+        click(find(m_entry, "Option2"));
+    enter(values);
+    click(find(m_entry, "Command1"));
+    QVERIFY(m_results->isVisible());
+    QVERIFY(!m_entry->isVisible());
+    QCOMPARE(resultLines(), lines);
+    QVERIFY(m_program->dialogs.informed.isEmpty());
+}
+
+void DataEntryTest::validationMessages_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("messages");
+    const QString notNumeric = "Δώστε αριθμούς και μην αφήσετε κενά. Μην δώσετε χαρακτήρες";
+    const QString age = "Δώστε μια ηλικία απο 18 μεχρι 80";
+    const QString height = "Δώστε ένα ύψος σε εκατοστά από 100 μέχρι 220";
+    const QString weight = "Δώστε ένα βάρος από 30 κιλά μέχρι 300 κιλά";
+    const QString activity = "Δώστε μία δραστηριότητα από 1  μέχρι 5 ";
+    QTest::newRow("all empty") << QStringList{"", "", "", ""} << QStringList{notNumeric};
+    QTest::newRow("a unit after the number")
+        << QStringList{"70 κιλά", "175", "30", "2"} << QStringList{notNumeric};
+    QTest::newRow("all zero") << QStringList{"0", "0", "0", "0"}
+                              << QStringList{"Δώστε 4 αριθμούς και οχι μηδενικά"};
+    QTest::newRow("age and weight")
+        << QStringList{"25", "175", "15", "2"} << QStringList{age, weight};
+    QTest::newRow("all four in their order")
+        << QStringList{"400", "250", "90", "9"} << QStringList{age, height, weight, activity};
+}
+
+void DataEntryTest::validationMessages() {
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, messages);
+    enter(values);
+    click(find(m_entry, "Command1"));
+    QCOMPARE(m_program->dialogs.informed, messages);
+    QCOMPARE(m_program->dialogs.titles, QStringList(messages.size(), "Error"));
+    QVERIFY(m_entry->isVisible());
+    QVERIFY(!m_results->isVisible());
+    const char* names[] = {"Text1", "Text2", "Text3", "Text4"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(find<QLineEdit>(m_entry, names[i])->text(), values[i]);
+    QCOMPARE(resultLines(), QStringList(6, QString()));
+}
+
+void DataEntryTest::newDataKeepsTheSex() {
+    click(find(m_entry, "Option2"));
+    click(find(m_entry, "Command3"));
+    click(find(m_entry, "Command1"));
+    QVERIFY(m_results->isVisible());
+    click(find(m_results, "Command1"));
+    QVERIFY(m_entry->isVisible());
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+        QVERIFY(find<QLineEdit>(m_entry, name)->text().isEmpty());
+    QVERIFY(find<QRadioButton>(m_entry, "Option2")->isChecked());
+    QCOMPARE(resultLines(), QStringList(6, QString()));
+}
+
+void DataEntryTest::sexChoiceChangesTheResults() {
+    const QStringList values{"70", "175", "30", "2"};
+    click(find(m_entry, "Option2"));
+    click(find(m_entry, "Option1"));
+    enter(values);
+    click(find(m_entry, "Command1"));
+    QCOMPARE(resultLines()[2], QString("3: Το ιδανικό βάρος για σας είναι : 74  κιλά."));
+    click(find(m_results, "Command1"));
+    click(find(m_entry, "Option2"));
+    enter(values);
+    click(find(m_entry, "Command1"));
+    // 22 × 1.75² = 67.375 for a woman.
+    QCOMPARE(resultLines()[2], QString("3: Το ιδανικό βάρος για σας είναι : 67  κιλά."));
+}
+
+void DataEntryTest::randomThenComputeAlwaysReachesTheResults() {
+    QStringList first;
+    for (int i = 0; i < 25; ++i) {
+        click(find(m_entry, "Command3"));
+        QStringList drawn;
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+            drawn << find<QLineEdit>(m_entry, name)->text();
+        if (i == 0)
+            first = drawn;
+        click(find(m_entry, "Command1"));
+        QVERIFY2(m_results->isVisible(), qPrintable(drawn.join(u' ')));
+        QVERIFY(m_program->dialogs.informed.isEmpty());
+        click(find(m_results, "Command1"));
+    }
+    // A fresh program draws the same first sample.
+    m_program = std::make_unique<Program>();
+    m_program->shell->start();
+    screens::Form2& entry = m_program->shell->form2();
+    click(find(&m_program->shell->form1(), "Command1"));
+    click(find(&entry, "Command3"));
+    QStringList again;
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+        again << find<QLineEdit>(&entry, name)->text();
+    QCOMPARE(again, first);
+}
+
+void DataEntryTest::computingAgainOverwritesEveryLine() {
+    enter({"70", "175", "30", "2"});
+    click(find(m_entry, "Command1"));
+    const QStringList first = resultLines();
+    click(find(m_results, "Command1"));
+    enter({"120", "200", "50", "5"});
+    click(find(m_entry, "Command1"));
+    const QStringList second = resultLines();
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(first[i] != second[i], qPrintable(second[i]));
+}
+
+void DataEntryTest::legendFollowsTheMouse_data() {
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a hint label keeps it") << "Label11" << true;
+    QTest::newRow("the picture keeps it") << "Image1" << true;
+    QTest::newRow("a button keeps it") << "Command1" << true;
+    QTest::newRow("another text box keeps it") << "Text3" << true;
+    QTest::newRow("the legend itself keeps it") << "Label12" << true;
+    QTest::newRow("bare background hides it") << "" << false;
+}
+
+void DataEntryTest::legendFollowsTheMouse() {
+    QFETCH(QString, over);
+    QFETCH(bool, shown);
+    auto* legend = find<QLabel>(m_entry, "Label12");
+    QVERIFY(!legend->isVisible());
+    hover(find(m_entry, "Text4"), find(m_entry, "Label11"));
+    QVERIFY(legend->isVisible());
+    if (over.isEmpty())
+        QTest::mouseMove(m_entry, QPoint(20, 740));
+    else
+        QTest::mouseMove(find(m_entry, qPrintable(over)));
+    QCOMPARE(legend->isVisible(), shown);
+}
+
+void DataEntryTest::hoverTips_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("start, continue") << 1 << "Command1" << "Συνέχεια στο πρόγραμμα";
+    QTest::newRow("start, exit") << 1 << "Command2" << "Έξοδος από το πρόγραμμα";
+    QTest::newRow("entry, compute")
+        << 2 << "Command1" << "Υπολογισμός αποτελεσμάτων με βάση τα δεδομένα που δόθηκαν";
+    QTest::newRow("entry, new data")
+        << 2 << "Command2" << "Σβήσιμο των παλιών και εισαγωγή νέων δεδομένων";
+    QTest::newRow("entry, random") << 2 << "Command3" << "Το πρόγραμμα παράγει τυχαία νούμερα";
+    QTest::newRow("entry, exit") << 2 << "Command4" << "Έξοδος από το πρόγραμμα";
+    QTest::newRow("entry, text box has none") << 2 << "Text4" << "";
+    QTest::newRow("results, new data")
+        << 3 << "Command1" << "Επιστροφή στην προηγούμενη οθόνη για εισαγωγή νέων στοιχείων";
+    QTest::newRow("results, exit") << 3 << "Command2" << "Έξοδος από το πρόγραμμα";
+    QTest::newRow("results, menus") << 3 << "Command3" << "Προτείνονται διάφορα εβδομαδιαία μενού";
+    QTest::newRow("results, health")
+        << 3 << "Command4" << "Εμφανίζονται πιθανά προβλήματα υγείας ανάλογα με τον Δ.Μ.Σ.";
+    QTest::newRow("results, picture has none") << 3 << "Image1" << "";
+}
+
+void DataEntryTest::hoverTips() {
+    QFETCH(int, form);
+    QFETCH(QString, control);
+    QFETCH(QString, tip);
+    QWidget* screen = m_entry;
+    if (form == 1) {
+        screen = &m_program->shell->form1();
+        m_program->shell->move(*m_entry, m_program->shell->form1());
+    } else if (form == 3) {
+        click(find(m_entry, "Command3"));
+        click(find(m_entry, "Command1"));
+        screen = m_results;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QWidget* w = find(screen, qPrintable(control));
+    QVERIFY(w->toolTip().isEmpty()); // offered from the first hover on
+    hover(w);
+    QCOMPARE(w->toolTip(), tip);
+    hover(w);
+    QCOMPARE(w->toolTip(), tip);
+}
+
+QTEST_MAIN(DataEntryTest)
+#include "data_entry_test.moc"

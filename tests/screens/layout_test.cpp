@@ -1,0 +1,205 @@
+// Layout and accessibility: every text fits its rectangle in the font it is drawn in, the
+// program's typeface is the embedded one, and screen readers get names for everything.
+
+#include "screen_test_support.h"
+
+#include "content/health_advice.h"
+#include "content/menu_catalogue.h"
+#include "core/health_results.h"
+#include "screens/form1.h"
+#include "screens/form2.h"
+#include "screens/form3.h"
+#include "screens/form4.h"
+#include "screens/form5.h"
+#include "screens/form6.h"
+#include "screens/form7.h"
+#include "screens/widgets.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+using namespace testing_support;
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fixedCaptionsFit_data();
+    void fixedCaptionsFit();
+    void legendBreaksIntoHeadingAndLevels();
+    void variableTextsFit();
+    void typefaceIsEmbeddedLiberationSans();
+    void accessibleNames();
+
+private:
+    QList<screens::Screen*> allScreens();
+    std::unique_ptr<Program> m_program;
+};
+
+void LayoutTest::init() {
+    // A fresh program, so every screen shows its designed captions.
+    m_program = std::make_unique<Program>();
+}
+
+void LayoutTest::cleanup() { m_program.reset(); }
+
+QList<screens::Screen*> LayoutTest::allScreens() {
+    screens::Shell& s = *m_program->shell;
+    return {&s.form1(), &s.form2(), &s.form3(), &s.form4(), &s.form5(), &s.form6(), &s.form7()};
+}
+
+namespace {
+
+// Whether `text` fits `w` as drawn: wrapped at words within its width, no word wider than
+// the width and no more lines than its height holds.
+QString overflow(QWidget* w, const QString& text) {
+    QRect area = w->contentsRect();
+    int flags = Qt::TextWordWrap;
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                   .adjusted(2, 0, -2, 0);
+        flags |= Qt::AlignCenter;
+    } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        area = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        flags = Qt::TextSingleLine;
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                               -label->margin());
+    }
+    const QFontMetrics metrics(w->font());
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > area.width())
+            return QStringLiteral("word '%1' is wider than %2 px").arg(word).arg(area.width());
+    const QRect needed = metrics.boundingRect(area, flags, text);
+    // A single line may be lower than the font's full line height if its ink fits: a
+    // label one pixel shorter than the line still shows capitals and digits whole.
+    const bool oneLine = needed.height() <= metrics.lineSpacing();
+    const int inkBottom = metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1;
+    const bool tallEnough =
+        needed.height() <= area.height() || (oneLine && inkBottom <= area.height());
+    if (!tallEnough || needed.width() > area.width())
+        return QStringLiteral("needs %1 x %2 px, has %3 x %4")
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(area.width())
+            .arg(area.height());
+    return {};
+}
+
+} // namespace
+
+void LayoutTest::fixedCaptionsFit_data() {
+    QTest::addColumn<int>("form");
+    for (int form = 1; form <= 7; ++form)
+        QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(form))) << form;
+}
+
+void LayoutTest::fixedCaptionsFit() {
+    QFETCH(int, form);
+    screens::Screen* screen = allScreens()[form - 1];
+    int checked = 0;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QString problem = overflow(w, text);
+        QVERIFY2(problem.isEmpty(), qPrintable(w->objectName() + ": " + problem));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+}
+
+void LayoutTest::legendBreaksIntoHeadingAndLevels() {
+    auto* legend = find<QLabel>(&m_program->shell->form2(), "Label12");
+    QCOMPARE(legend->text().size(), 375);
+    const QFontMetrics metrics(legend->font());
+    const QRect needed =
+        metrics.boundingRect(legend->contentsRect(), Qt::TextWordWrap, legend->text());
+    QCOMPARE(needed.height() / metrics.lineSpacing(), 6); // the heading and five levels
+}
+
+void LayoutTest::variableTextsFit() {
+    screens::Shell& shell = *m_program->shell;
+    // The widest result lines: a one-decimal index and the longest category label.
+    kalozon::HealthResults widest;
+    widest.Bmi = 38.8;
+    widest.Category = kalozon::BodyCategory::MildlyObese;
+    widest.IdealWeight = widest.MinIdealWeight = widest.MaxIdealWeight = 116;
+    widest.DailyCalories = 4500;
+    shell.form3().showResults(kalozon::ComposeResultLines(widest, kalozon::GreekFormat));
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"}) {
+        auto* line = find<QLabel>(&shell.form3(), name);
+        QVERIFY2(overflow(line, line->text()).isEmpty(), name);
+    }
+    // Every cell of every menu fits its cell.
+    auto* cell = find<QLabel>(&shell.form6(), "Label14");
+    for (const kalozon::WeeklyMenu& menu : kalozon::MenuCatalogue()) {
+        for (const auto& day : menu.Cells)
+            for (const auto text : day) {
+                const QString problem = overflow(cell, screens::qs(text));
+                QVERIFY2(problem.isEmpty(), qPrintable(screens::qs(text) + ": " + problem));
+            }
+        auto* title = find<QLabel>(&shell.form6(), "Label1");
+        QVERIFY(overflow(title, screens::qs(menu.Title)).isEmpty());
+    }
+    // Every advice fits the health-problems labels.
+    for (const kalozon::HealthAdvice& advice : kalozon::HealthAdviceCatalogue()) {
+        QVERIFY(overflow(find(&shell.form5(), "Label2"), screens::qs(advice.CategoryLabel))
+                    .isEmpty());
+        QVERIFY(overflow(find(&shell.form5(), "Label3"), screens::qs(advice.RiskText)).isEmpty());
+        QVERIFY(
+            overflow(find(&shell.form5(), "Label4"), screens::qs(advice.DetailText)).isEmpty());
+    }
+}
+
+void LayoutTest::typefaceIsEmbeddedLiberationSans() {
+    for (screens::Screen* screen : allScreens())
+        for (QWidget* w : screen->findChildren<QLabel*>())
+            QCOMPARE(QFontInfo(w->font()).family(), QString("Liberation Sans"));
+    // 12 points at 96 dots per inch, whatever the desktop's font DPI.
+    QCOMPARE(find(&m_program->shell->form2(), "Label1")->font().pixelSize(), 16);
+}
+
+void LayoutTest::accessibleNames() {
+    screens::Form2& entry = m_program->shell->form2();
+    const QList<std::pair<const char*, QString>> fields{
+        {"Text1", "ΒΑΡΟΣ"}, {"Text2", "ΥΨΟΣ"}, {"Text3", "ΗΛΙΚΙΑ"}, {"Text4", "ΔΡΑΣΤΗΡΙΟΤΗΤΑ"}};
+    for (const auto& [box, name] : fields)
+        QCOMPARE(QAccessible::queryAccessibleInterface(find(&entry, box))->text(QAccessible::Name),
+                 name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(find(&entry, "Command1"))
+                 ->text(QAccessible::Name),
+             QString("Υπολογίστε Αποτελέσματα"));
+    for (screens::Screen* screen : allScreens()) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(screen)->text(QAccessible::Name),
+                 screen->windowTitle());
+        for (QWidget* picture : screen->findChildren<screens::Picture*>())
+            QVERIFY2(!picture->accessibleDescription().isEmpty(),
+                     qPrintable(picture->objectName()));
+    }
+    // A window is named by its current caption.
+    screens::Form6& week = m_program->shell->form6();
+    week.showMenu(kalozon::MenuCatalogue()[3]);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&week)->text(QAccessible::Name),
+             QString("ΜΕΝΟY 2400 ΘΕΡΜΙΔΩΝ"));
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,85 @@
+#pragma once
+
+// What the screen tests share: dialogs answered by the test, typing Greek, hovering.
+
+#include "screens/dialogs.h"
+#include "screens/screen.h"
+#include "screens/shell.h"
+
+#include <QCursor>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace testing_support {
+
+/// Message boxes answered from a script, and the program's end recorded, so that no test
+/// waits for a person.
+class ScriptedDialogs : public screens::Dialogs {
+public:
+    QStringList informed;  ///< texts of the one-button boxes, in order
+    QStringList titles;    ///< titles of every box, in order
+    QStringList confirmed; ///< texts of the OK/Cancel questions, in order
+    QList<bool> answers;   ///< the next answers to questions; Cancel when none is left
+    int ends = 0;
+
+    void inform(QWidget*, const QString& title, const QString& text) override {
+        titles << title;
+        informed << text;
+    }
+    bool confirm(QWidget*, const QString& title, const QString& text) override {
+        titles << title;
+        confirmed << text;
+        return !answers.isEmpty() && answers.takeFirst();
+    }
+    void endProgram() override { ++ends; }
+};
+
+/// A fresh program: its dialogs and shell, started on the start screen.
+struct Program {
+    ScriptedDialogs dialogs;
+    std::unique_ptr<screens::Shell> shell = std::make_unique<screens::Shell>(dialogs);
+};
+
+template <class W = QWidget> W* find(QWidget* screen, const char* name) {
+    W* w = screen->findChild<W*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s on %s", name, qPrintable(screen->objectName()));
+    return w;
+}
+
+/// Clicks a control with the left button at its centre.
+inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+/// Types `text` into the focused control as key events. QTest::keyClicks cannot carry
+/// Greek letters, so each character goes as the text of its own event.
+inline void type(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::KeyAction::Press, w, Qt::Key_unknown, c, {});
+        QTest::sendKeyEvent(QTest::KeyAction::Release, w, Qt::Key_unknown, c, {});
+    }
+}
+
+/// Moves the mouse to the centre of `w`. A move to where the pointer already is delivers
+/// nothing, so the pointer is first parked on `park` (by default the window's corner,
+/// which is bare background).
+inline void hover(QWidget* w, QWidget* park = nullptr) {
+    if (park)
+        QTest::mouseMove(park, park->rect().center());
+    else
+        QTest::mouseMove(w->window(), QPoint(1, 1));
+    QTest::mouseMove(w, w->rect().center());
+}
+
+/// The screens on view among `screens`.
+inline int visibleCount(std::initializer_list<QWidget*> screens) {
+    int n = 0;
+    for (QWidget* s : screens)
+        n += s && s->isVisible() ? 1 : 0;
+    return n;
+}
+
+} // namespace testing_support
