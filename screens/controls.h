@@ -80,6 +80,18 @@ struct Control {
 
 using ControlTable = std::span<const Control>;
 
+/// The exit button that every screen but the credits has: same caption, colour and tip.
+constexpr Control exitButton(std::u16string_view name, Rect twips, int tab) {
+    return {.name = name,
+            .kind = Kind::Button,
+            .caption = u"Έξοδος",
+            .twips = twips,
+            .back = rgb(0xFFC080),
+            .fore = ButtonText,
+            .tab = tab,
+            .hoverTip = u"Έξοδος από το πρόγραμμα"};
+}
+
 /// The window's fixed client area: 15360 × 11520 twips.
 inline constexpr int ClientWidth = 1024;
 inline constexpr int ClientHeight = 768;

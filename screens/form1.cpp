@@ -39,14 +39,7 @@ constexpr Control Controls[] = {
      .fore = ButtonText,
      .tab = 2,
      .hoverTip = u"Συνέχεια στο πρόγραμμα"},
-    {.name = u"Command2",
-     .kind = Kind::Button,
-     .caption = u"Έξοδος",
-     .twips = {8520, 9720, 2415, 855},
-     .back = rgb(0xFFC080),
-     .fore = ButtonText,
-     .tab = 1,
-     .hoverTip = u"Έξοδος από το πρόγραμμα"},
+    exitButton(u"Command2", {8520, 9720, 2415, 855}, 1),
 };
 
 } // namespace
@@ -56,11 +49,10 @@ ControlTable Form1::table() {
 }
 
 Form1::Form1(Shell& shell) : Screen(shell, u"ΚΑΛΟΖΩΝ", AppWorkspace, Controls) {
-    auto* exit = control<QPushButton>(u"Command2");
     connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this,
             &Form1::continueToDataEntry);
-    connect(exit, &QPushButton::clicked, this, [this] { this->shell().exitConfirmation(*this); });
-    setKeyboardButtons(exit, nullptr);
+    // Esc presses the exit button.
+    setKeyboardButtons(makeExitButton(u"Command2"), nullptr);
 }
 
 void Form1::continueToDataEntry() {

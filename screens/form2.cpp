@@ -184,13 +184,7 @@ constexpr Control Controls[] = {
      .back = rgb(0xFF8000),
      .tab = 19,
      .hoverTip = u"Σβήσιμο των παλιών και εισαγωγή νέων δεδομένων"},
-    {.name = u"Command4",
-     .kind = Kind::Button,
-     .caption = u"Έξοδος",
-     .twips = {11393, 9600, 2415, 855},
-     .back = Peach,
-     .tab = 18,
-     .hoverTip = u"Έξοδος από το πρόγραμμα"},
+    exitButton(u"Command4", {11393, 9600, 2415, 855}, 18),
 };
 
 } // namespace
@@ -223,8 +217,7 @@ Form2::Form2(Shell& shell) : Screen(shell, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ
     connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this, &Form2::compute);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form2::clearInputs);
     connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this, &Form2::drawSample);
-    connect(control<QPushButton>(u"Command4"), &QPushButton::clicked, this,
-            [this] { this->shell().exitConfirmation(*this); });
+    makeExitButton(u"Command4");
 
     // Load step: select Option1, which sets the sex code through its click handler.
     man->click();

@@ -118,13 +118,7 @@ constexpr Control Controls[] = {
      .back = AppWorkspace,
      .tab = 4,
      .hoverTip = u"Εμφανίζονται πιθανά προβλήματα υγείας ανάλογα με τον Δ.Μ.Σ."},
-    {.name = u"Command2",
-     .kind = Kind::Button,
-     .caption = u"Έξοδος",
-     .twips = {11633, 9855, 2415, 855},
-     .back = rgb(0xFFC080),
-     .tab = 1,
-     .hoverTip = u"Έξοδος από το πρόγραμμα"},
+    exitButton(u"Command2", {11633, 9855, 2415, 855}, 1),
 };
 
 } // namespace
@@ -137,8 +131,7 @@ Form3::Form3(Shell& shell) : Screen(shell, u"ΑΠΟΤΕΛΕΣΜΑΤΑ", Teal, Co
     m_lines = {control<QLabel>(u"Label1"), control<QLabel>(u"Label2"), control<QLabel>(u"Label3"),
                control<QLabel>(u"Label4"), control<QLabel>(u"Label5"), control<QLabel>(u"Label7")};
     connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this, &Form3::newData);
-    connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this,
-            [this] { this->shell().exitConfirmation(*this); });
+    makeExitButton(u"Command2");
     connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this, &Form3::suggestedMenus);
     connect(control<QPushButton>(u"Command4"), &QPushButton::clicked, this, &Form3::healthProblems);
 }

@@ -37,6 +37,12 @@ void Screen::closeRequested() {
     m_shell.exitConfirmation(*this);
 }
 
+QPushButton* Screen::makeExitButton(std::u16string_view name) {
+    auto* button = control<QPushButton>(name);
+    connect(button, &QPushButton::clicked, this, [this] { m_shell.exitConfirmation(*this); });
+    return button;
+}
+
 void Screen::setKeyboardButtons(QPushButton* escape, QPushButton* enter) {
     m_escapeButton = escape;
     m_enterButton = enter;

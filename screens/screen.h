@@ -34,6 +34,9 @@ class Screen : public QWidget {
     /// The frame's close control: the exit question, as the screen's exit button asks it.
     virtual void closeRequested();
 
+    /// Makes `name` the screen's exit button: it asks the exit question.
+    QPushButton* makeExitButton(std::u16string_view name);
+
     /// The button that Esc presses, and the one that Enter presses when no button has the focus.
     void setKeyboardButtons(QPushButton* escape, QPushButton* enter);
 

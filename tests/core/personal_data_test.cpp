@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace kalozon {
@@ -150,6 +151,34 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(73.5), 74);
     EXPECT_DOUBLE_EQ(RoundHalfEven(22.25, 1), 22.2);
     EXPECT_DOUBLE_EQ(RoundHalfEven(1.125, 2), 1.12);
+}
+
+} // namespace
+} // namespace kalozon
+
+namespace kalozon {
+namespace {
+
+// Any text at all is read and judged without failing: texts drawn from the characters
+// that matter to the two rules, plus Greek letters, control characters and lone surrogates.
+TEST(AnyText, IsReadAndJudgedWithoutFailing) {
+    using namespace std::string_view_literals;
+    const std::u16string_view alphabet = u"0123456789+-.,eE \t\nα٫\u00a0\0\xd800x"sv;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1), length(0, 24);
+    for (int i = 0; i < 200000; ++i) {
+        std::u16string text(length(random), u' ');
+        for (char16_t& c : text)
+            c = alphabet[pick(random)];
+        for (const NumberFormat format : {PointFormat, GreekFormat}) {
+            const double value = ReadLeadingNumber(text);
+            ASSERT_TRUE(std::isfinite(value));
+            const PersonalData d = ReadPersonalData(text, text, text, text, SexMan);
+            const ValidationResult r = ValidatePersonalData(text, text, text, text, d, format);
+            ASSERT_EQ(r.Kind == ValidationKind::NotNumeric, !IsNumeric(text, format));
+            ASSERT_LE(r.Messages.size(), 4u);
+        }
+    }
 }
 
 } // namespace
