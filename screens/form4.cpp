@@ -56,13 +56,7 @@ constexpr Control Controls[] = {
      .back = rgb(0xFF8000),
      .tab = 2,
      .hoverTip = u"Επιστρέφει στην οθόνη των αποτελεσμάτων"},
-    {.name = u"Command3",
-     .kind = Kind::Button,
-     .caption = u"Έξοδος",
-     .twips = {11318, 9638, 2415, 855},
-     .back = rgb(0xFFC080),
-     .tab = 3,
-     .hoverTip = u"Έξοδος από το πρόγραμμα"},
+    exitButton(u"Command3", {11318, 9638, 2415, 855}, 3),
     {.name = u"Picture1",
      .kind = Kind::PictureBox,
      .twips = {1508, 2078, 7185, 7305},
@@ -105,8 +99,7 @@ Form4::Form4(Shell& shell) : Screen(shell, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ
     connect(m_menus, &ChoiceList::chosen, this, &Form4::chooseMenu);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this,
             [this] { this->shell().move(*this, this->shell().form3()); });
-    connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this,
-            [this] { this->shell().exitConfirmation(*this); });
+    makeExitButton(u"Command3");
 
     // Load step.
     m_box->show();

@@ -65,14 +65,7 @@ constexpr Control Controls[] = {
      .fore = ButtonText,
      .font = {12},
      .tab = 6},
-    {.name = u"Command3",
-     .kind = Kind::Button,
-     .caption = u"Έξοδος",
-     .twips = {1680, 8858, 2415, 855},
-     .back = rgb(0xFFC080),
-     .fore = ButtonText,
-     .tab = 1,
-     .hoverTip = u"Έξοδος από το πρόγραμμα"},
+    exitButton(u"Command3", {1680, 8858, 2415, 855}, 1),
 };
 
 } // namespace
@@ -89,8 +82,7 @@ Form5::Form5(Shell& shell) : Screen(shell, u"ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ �
     connect(m_types, &ChoiceList::chosen, this, &Form5::showAdvice);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this,
             [this] { this->shell().move(*this, this->shell().form3()); });
-    connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this,
-            [this] { this->shell().exitConfirmation(*this); });
+    makeExitButton(u"Command3");
 
     // Load step: the six labels in catalogue order.
     QStringList labels;

@@ -64,13 +64,7 @@ constexpr std::array<Control, TableSize> makeTable() {
          .back = rgb(0xFF8000),
          .tab = 2,
          .hoverTip = u"Επιστρέφει στην οθόνη των Προτεινόμενων Μενού"},
-        {.name = u"Command3",
-         .kind = Kind::Button,
-         .caption = u"Έξοδος",
-         .twips = {12278, 9645, 2415, 855},
-         .back = rgb(0xFFC080),
-         .tab = 1,
-         .hoverTip = u"Έξοδος από το πρόγραμμα"},
+        exitButton(u"Command3", {12278, 9645, 2415, 855}, 1),
         // Where the two pictures overlap, the meal lies on top of the produce.
         {.name = u"Image2",
          .kind = Kind::Picture,
@@ -133,8 +127,7 @@ Form6::Form6(Shell& shell) : Screen(shell, Blank, rgb(0x008000), Controls) {
     for (std::size_t i = 0; i < m_cells.size(); ++i)
         m_cells[i] = control<QLabel>(CellNames[i]);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form6::backToMenus);
-    connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this,
-            [this] { this->shell().exitConfirmation(*this); });
+    makeExitButton(u"Command3");
 }
 
 void Form6::showMenu(const kalozon::WeeklyMenu& menu) {

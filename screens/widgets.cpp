@@ -107,9 +107,12 @@ bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = view()->indexAt(mouse->position().toPoint());
         m_picked = index.isValid() ? index.row() : -1;
-    } else if (event->type() == QEvent::KeyPress && watched == view()) {
+    } else if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+               watched == view()) {
+        // The open list takes Enter when the key is offered as a shortcut, before its key
+        // press; a key press that reaches the list after it closed picks nothing.
         const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool accept = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool accept = (key == Qt::Key_Return || key == Qt::Key_Enter) && view()->isVisible();
         m_picked = accept && view()->currentIndex().isValid() ? view()->currentIndex().row() : -1;
     }
     return QComboBox::eventFilter(watched, event);

@@ -18,7 +18,7 @@ using namespace testing_support;
 class DataEntryTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -35,7 +35,7 @@ private slots:
     void hoverTips_data();
     void hoverTips();
 
-private:
+  private:
     void enter(const QStringList& values);
     QStringList resultLines() const;
 
@@ -84,13 +84,13 @@ void DataEntryTest::assessment_data() {
     QTest::addColumn<QStringList>("lines");
     const QStringList man{"70", "175", "30", "2"};
     const auto manLines = [](const QString& bmi) {
-        return QStringList{
-            "1: Ο Δείκτης Μάζας του Σώματός σας είναι : " + bmi + " με βάση τα στοιχεία σας.",
-            "2: Το σώμα σας χαρακτηρίζεται :  ΦΥΣΙΟΛΟΓΙΚΟΣ.",
-            "3: Το ιδανικό βάρος για σας είναι : 74  κιλά.",
-            "4: Το ελάχιστο ιδανικό βάρος για σας είναι : 67 κιλά.",
-            "5: Το μέγιστο ιδανικό βάρος για σας είναι : 81  κιλά.",
-            "6: Θα πρέπει να καταναλώνετε περίπου : 2407 θερμίδες κάθε μέρα.  "};
+        return QStringList{"1: Ο Δείκτης Μάζας του Σώματός σας είναι : " + bmi +
+                               " με βάση τα στοιχεία σας.",
+                           "2: Το σώμα σας χαρακτηρίζεται :  ΦΥΣΙΟΛΟΓΙΚΟΣ.",
+                           "3: Το ιδανικό βάρος για σας είναι : 74  κιλά.",
+                           "4: Το ελάχιστο ιδανικό βάρος για σας είναι : 67 κιλά.",
+                           "5: Το μέγιστο ιδανικό βάρος για σας είναι : 81  κιλά.",
+                           "6: Θα πρέπει να καταναλώνετε περίπου : 2407 θερμίδες κάθε μέρα.  "};
     };
     const QLocale greek(QLocale::Greek, QLocale::Greece);
     QTest::newRow("man, point locale") << QLocale::c() << man << false << manLines("22.9");
@@ -252,22 +252,32 @@ void DataEntryTest::hoverTips_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("start, continue") << 1 << "Command1" << "Συνέχεια στο πρόγραμμα";
-    QTest::newRow("start, exit") << 1 << "Command2" << "Έξοδος από το πρόγραμμα";
-    QTest::newRow("entry, compute")
-        << 2 << "Command1" << "Υπολογισμός αποτελεσμάτων με βάση τα δεδομένα που δόθηκαν";
-    QTest::newRow("entry, new data")
-        << 2 << "Command2" << "Σβήσιμο των παλιών και εισαγωγή νέων δεδομένων";
-    QTest::newRow("entry, random") << 2 << "Command3" << "Το πρόγραμμα παράγει τυχαία νούμερα";
-    QTest::newRow("entry, exit") << 2 << "Command4" << "Έξοδος από το πρόγραμμα";
-    QTest::newRow("entry, text box has none") << 2 << "Text4" << "";
+    QTest::newRow("start, continue") << 1 << "Command1"
+                                     << "Συνέχεια στο πρόγραμμα";
+    QTest::newRow("start, exit") << 1 << "Command2"
+                                 << "Έξοδος από το πρόγραμμα";
+    QTest::newRow("entry, compute") << 2 << "Command1"
+                                    << "Υπολογισμός αποτελεσμάτων με βάση τα δεδομένα που δόθηκαν";
+    QTest::newRow("entry, new data") << 2 << "Command2"
+                                     << "Σβήσιμο των παλιών και εισαγωγή νέων δεδομένων";
+    QTest::newRow("entry, random") << 2 << "Command3"
+                                   << "Το πρόγραμμα παράγει τυχαία νούμερα";
+    QTest::newRow("entry, exit") << 2 << "Command4"
+                                 << "Έξοδος από το πρόγραμμα";
+    QTest::newRow("entry, text box has none") << 2 << "Text4"
+                                              << "";
     QTest::newRow("results, new data")
-        << 3 << "Command1" << "Επιστροφή στην προηγούμενη οθόνη για εισαγωγή νέων στοιχείων";
-    QTest::newRow("results, exit") << 3 << "Command2" << "Έξοδος από το πρόγραμμα";
-    QTest::newRow("results, menus") << 3 << "Command3" << "Προτείνονται διάφορα εβδομαδιαία μενού";
+        << 3 << "Command1"
+        << "Επιστροφή στην προηγούμενη οθόνη για εισαγωγή νέων στοιχείων";
+    QTest::newRow("results, exit") << 3 << "Command2"
+                                   << "Έξοδος από το πρόγραμμα";
+    QTest::newRow("results, menus") << 3 << "Command3"
+                                    << "Προτείνονται διάφορα εβδομαδιαία μενού";
     QTest::newRow("results, health")
-        << 3 << "Command4" << "Εμφανίζονται πιθανά προβλήματα υγείας ανάλογα με τον Δ.Μ.Σ.";
-    QTest::newRow("results, picture has none") << 3 << "Image1" << "";
+        << 3 << "Command4"
+        << "Εμφανίζονται πιθανά προβλήματα υγείας ανάλογα με τον Δ.Μ.Σ.";
+    QTest::newRow("results, picture has none") << 3 << "Image1"
+                                               << "";
 }
 
 void DataEntryTest::hoverTips() {

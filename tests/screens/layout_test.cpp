@@ -29,7 +29,7 @@ using namespace testing_support;
 class LayoutTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -40,7 +40,7 @@ private slots:
     void typefaceIsEmbeddedLiberationSans();
     void accessibleNames();
 
-private:
+  private:
     QList<screens::Screen*> allScreens();
     std::unique_ptr<Program> m_program;
 };
@@ -50,7 +50,9 @@ void LayoutTest::init() {
     m_program = std::make_unique<Program>();
 }
 
-void LayoutTest::cleanup() { m_program.reset(); }
+void LayoutTest::cleanup() {
+    m_program.reset();
+}
 
 QList<screens::Screen*> LayoutTest::allScreens() {
     screens::Shell& s = *m_program->shell;
@@ -67,7 +69,8 @@ QString overflow(QWidget* w, const QString& text) {
     if (auto* button = qobject_cast<QPushButton*>(w)) {
         QStyleOptionButton option;
         option.initFrom(button);
-        area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+        area = button->style()
+                   ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
                    .adjusted(2, 0, -2, 0);
         flags |= Qt::AlignCenter;
     } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
@@ -77,7 +80,7 @@ QString overflow(QWidget* w, const QString& text) {
         flags = Qt::TextSingleLine;
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                               -label->margin());
+                                              -label->margin());
     }
     const QFontMetrics metrics(w->font());
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
@@ -161,11 +164,10 @@ void LayoutTest::variableTextsFit() {
     }
     // Every advice fits the health-problems labels.
     for (const kalozon::HealthAdvice& advice : kalozon::HealthAdviceCatalogue()) {
-        QVERIFY(overflow(find(&shell.form5(), "Label2"), screens::qs(advice.CategoryLabel))
-                    .isEmpty());
-        QVERIFY(overflow(find(&shell.form5(), "Label3"), screens::qs(advice.RiskText)).isEmpty());
         QVERIFY(
-            overflow(find(&shell.form5(), "Label4"), screens::qs(advice.DetailText)).isEmpty());
+            overflow(find(&shell.form5(), "Label2"), screens::qs(advice.CategoryLabel)).isEmpty());
+        QVERIFY(overflow(find(&shell.form5(), "Label3"), screens::qs(advice.RiskText)).isEmpty());
+        QVERIFY(overflow(find(&shell.form5(), "Label4"), screens::qs(advice.DetailText)).isEmpty());
     }
 }
 
@@ -184,9 +186,9 @@ void LayoutTest::accessibleNames() {
     for (const auto& [box, name] : fields)
         QCOMPARE(QAccessible::queryAccessibleInterface(find(&entry, box))->text(QAccessible::Name),
                  name);
-    QCOMPARE(QAccessible::queryAccessibleInterface(find(&entry, "Command1"))
-                 ->text(QAccessible::Name),
-             QString("Υπολογίστε Αποτελέσματα"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(find(&entry, "Command1"))->text(QAccessible::Name),
+        QString("Υπολογίστε Αποτελέσματα"));
     for (screens::Screen* screen : allScreens()) {
         QCOMPARE(QAccessible::queryAccessibleInterface(screen)->text(QAccessible::Name),
                  screen->windowTitle());

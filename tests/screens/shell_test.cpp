@@ -23,7 +23,7 @@ using namespace testing_support;
 class ShellTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -45,7 +45,7 @@ private slots:
     void radioButtonsAreOneGroup();
     void screensAppearWhereTheLastOneStood();
 
-private:
+  private:
     QWidget* screen(const QString& name);
     void run(const QStringList& steps);
     QStringList visibleScreens() const;
@@ -60,7 +60,9 @@ void ShellTest::init() {
     QVERIFY(QTest::qWaitForWindowExposed(&m_program->shell->form1()));
 }
 
-void ShellTest::cleanup() { m_program.reset(); }
+void ShellTest::cleanup() {
+    m_program.reset();
+}
 
 QWidget* ShellTest::screen(const QString& name) {
     screens::Shell& shell = *m_program->shell;
@@ -123,8 +125,7 @@ void ShellTest::moves_data() {
     row("random then compute reaches the results", toResults, "Form3", "ΑΠΟΤΕΛΕΣΜΑΤΑ");
     row("new data goes back to data entry", toResults + " Form3.Command1", "Form2",
         "ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ");
-    row("results to suggested menus", toResults + " Form3.Command3", "Form4",
-        "ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ");
+    row("results to suggested menus", toResults + " Form3.Command3", "Form4", "ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ");
     row("results to health problems", toResults + " Form3.Command4", "Form5",
         "ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ");
     row("menus back to results", toResults + " Form3.Command3 Form4.Command2", "Form3",
@@ -167,8 +168,7 @@ void ShellTest::exitQuestion() {
 
     // Cancel leaves the screen on view as it was.
     run({exitButton});
-    QCOMPARE(m_program->dialogs.confirmed,
-             QStringList{"Θέλετε να εγκαταλείψετε το  πρόγραμμα ;"});
+    QCOMPARE(m_program->dialogs.confirmed, QStringList{"Θέλετε να εγκαταλείψετε το  πρόγραμμα ;"});
     QCOMPARE(m_program->dialogs.titles, QStringList{"ΕΞΟΔΟΣ"});
     QCOMPARE(visibleScreens(), QStringList{asking});
     QCOMPARE(askingScreen->windowTitle(), title);
@@ -302,12 +302,14 @@ void ShellTest::focusOrder_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("order");
-    const QStringList toResults = QString("Form1.Command1 Form2.Command3 Form2.Command1").split(u' ');
-    QTest::newRow("start") << QStringList{} << "Form1" << QStringList{"Command2", "Command1", "Command2"};
-    QTest::newRow("data entry")
-        << QStringList{"Form1.Command1"} << "Form2"
-        << QStringList{"Option1", "Text4", "Text3", "Text1", "Text2", "Command4",
-                       "Command2", "Command1", "Command3", "Option1"};
+    const QStringList toResults =
+        QString("Form1.Command1 Form2.Command3 Form2.Command1").split(u' ');
+    QTest::newRow("start") << QStringList{} << "Form1"
+                           << QStringList{"Command2", "Command1", "Command2"};
+    QTest::newRow("data entry") << QStringList{"Form1.Command1"} << "Form2"
+                                << QStringList{"Option1",  "Text4",    "Text3",    "Text1",
+                                               "Text2",    "Command4", "Command2", "Command1",
+                                               "Command3", "Option1"};
     QTest::newRow("results") << toResults << "Form3"
                              << QStringList{"Command2", "Command1", "Command3", "Command4",
                                             "Command2"};

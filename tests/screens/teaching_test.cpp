@@ -1,6 +1,795 @@
+// The teaching screens: the suggested menus with the pyramid (Form4), one weekly menu
+// (Form6) and the possible health problems (Form5), driven with mouse and keys.
+
+#include "content/health_advice.h"
+#include "content/menu_catalogue.h"
+#include "screen_test_support.h"
+#include "screens/form1.h"
+#include "screens/form3.h"
+#include "screens/form4.h"
+#include "screens/form5.h"
+#include "screens/form6.h"
+#include "screens/form7.h"
+#include "screens/widgets.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+using namespace testing_support;
+using screens::ChoiceList;
+using screens::qs;
+
+namespace {
+
+enum class Teaching { Menus, Health, Week };
+enum class Way { MousePick, OpenListKeys, ClosedBoxDown, ClosedBoxUp };
+enum class NoChoice { Typing, Enter, Tab, WheelUp, WheelDown };
+enum class Route { ChooseMenu, BackFromWeek, BackToResults, AgainFromResults };
+
+const QString MenuPrompt = QStringLiteral("ΕΠΙΛΕΞΤΕ ΜΕΝΟΥ");
+const QString HealthPrompt = QStringLiteral("ΕΠΙΛΕΞΤΕ ΤΥΠΟ ΣΩΜΑΤΟΣ");
+const QString InviteUpper = QStringLiteral("Πατήστε εδώ για να δείτε το ανώτερο επίπεδο");
+const QString InviteLast = QStringLiteral("Πατήστε εδώ για να δείτε το τελευταίο επίπεδο");
+
+QStringList menuTitles() {
+    QStringList titles;
+    for (const auto title : kalozon::Titles())
+        titles << qs(title);
+    return titles;
+}
+
+QStringList bodyTypes() {
+    QStringList labels;
+    for (const kalozon::HealthAdvice& advice : kalozon::HealthAdviceCatalogue())
+        labels << qs(advice.CategoryLabel);
+    return labels;
+}
+
+QString cellName(std::size_t day, std::size_t meal) {
+    return QStringLiteral("Label%1").arg(14 + 5 * day + meal);
+}
+
+/// Everything a person sees of a screen's own controls: shown or hidden, enabled or not,
+/// and their texts, so that "nothing changed" can be checked in one comparison. The
+/// control named `leaveOut` is left out.
+QStringList snapshot(QWidget* screen, const QString& leaveOut = {}) {
+    static const QRegularExpression ownName(
+        QStringLiteral("^(Label|Image|Command|Combo|Picture)\\d+$"));
+    QStringList lines{screen->windowTitle(),
+                      screen->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")};
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!ownName.match(w->objectName()).hasMatch() || w->objectName() == leaveOut)
+            continue;
+        QString line = QStringLiteral("%1 %2 %3 ")
+                           .arg(w->objectName(), w->isHidden() ? "hidden" : "shown",
+                                w->isEnabled() ? "enabled" : "disabled");
+        if (auto* label = qobject_cast<QLabel*>(w))
+            line += label->text();
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            line += button->text();
+        else if (auto* list = qobject_cast<QComboBox*>(w))
+            line += QStringLiteral("%1 [%2 of %3]")
+                        .arg(list->currentText())
+                        .arg(list->currentIndex())
+                        .arg(list->count());
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+/// Opens the list and clicks entry `row` with the mouse, scrolling it into view first.
+[[nodiscard]] bool pickWithMouse(ChoiceList* list, int row) {
+    static_cast<QComboBox*>(list)->showPopup(); // as a click on the arrow does
+    QAbstractItemView* entries = list->view();
+    if (!QTest::qWaitForWindowExposed(entries->window()))
+        return false;
+    const QModelIndex index = list->model()->index(row, 0);
+    entries->scrollTo(index);
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualRect(index).center());
+    return true;
+}
+
+/// Opens the list, walks to entry `row` with the arrow keys and takes it with Enter.
+[[nodiscard]] bool pickWithKeys(ChoiceList* list, int row) {
+    static_cast<QComboBox*>(list)->showPopup(); // as a click on the arrow does
+    QAbstractItemView* entries = list->view();
+    if (!QTest::qWaitForWindowExposed(entries->window()))
+        return false;
+    for (int guard = 0; entries->currentIndex().row() != row && guard <= list->count(); ++guard)
+        QTest::keyClick(entries, entries->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(entries, Qt::Key_Return);
+    return true;
+}
+
+/// Turns the mouse wheel over `w` by `steps` notches, away from the person when positive.
+void wheel(QWidget* w, int steps) {
+    const QPointF at = QPointF(w->rect().center());
+    QWheelEvent event(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
+}
+
+QtMessageHandler testLog = nullptr;
+
+/// Passes every message on to the test's log except the headless platform's notes that it
+/// cannot raise a window or grab the keyboard, which every move and open list would print.
+void withoutPlatformNotes(QtMsgType kind, const QMessageLogContext& context, const QString& text) {
+    if (text != QLatin1String("This plugin does not support raise()") &&
+        text != QLatin1String("This plugin does not support grabbing the keyboard"))
+        testLog(kind, context, text);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Teaching)
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(NoChoice)
+Q_DECLARE_METATYPE(Route)
+
 class TeachingTest : public QObject {
     Q_OBJECT
+
+  private slots:
+    void initTestCase() { testLog = qInstallMessageHandler(withoutPlatformNotes); }
+    void init();
+    void cleanup();
+
+    void listOnFirstArrival_data();
+    void listOnFirstArrival();
+    void listKeepsItsEntriesOverVisits_data();
+    void listKeepsItsEntriesOverVisits();
+    void noChoiceWithoutAPick_data();
+    void noChoiceWithoutAPick();
+    void focusOnArrival_data();
+    void focusOnArrival();
+    void exitQuestion_data();
+    void exitQuestion();
+
+    void pyramidStates_data();
+    void pyramidStates();
+    void pyramidAcrossArrivals_data();
+    void pyramidAcrossArrivals();
+    void levelTips_data();
+    void levelTips();
+    void levelTipFollowsEveryMove();
+    void buttonTips_data();
+    void buttonTips();
+
+    void choosingAMenuShowsItsWeek_data();
+    void choosingAMenuShowsItsWeek();
+    void backFromTheWeek();
+
+    void adviceForTheChosenType_data();
+    void adviceForTheChosenType();
+    void promptBackOnlyOverBareBackground_data();
+    void promptBackOnlyOverBareBackground();
+    void returningShowsTheLastAdvice();
+
+  private:
+    screens::Shell& shell() { return *m_program->shell; }
+    screens::Screen& screen(Teaching which);
+    ChoiceList* listOf(Teaching which) { return find<ChoiceList>(&screen(which), "Combo1"); }
+    [[nodiscard]] bool press(QWidget* on, const char* button, QWidget* arrival);
+    [[nodiscard]] bool open(Teaching which);
+    [[nodiscard]] bool choose(Teaching which, Way way, int entry);
+    QWidget* level(int k) {
+        return shell().form4().findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
+    }
+    QList<int> shownLevels();
+    void climb(const QList<int>& steps);
+
+    std::unique_ptr<Program> m_program;
 };
+
+screens::Screen& TeachingTest::screen(Teaching which) {
+    switch (which) {
+    case Teaching::Menus:
+        return shell().form4();
+    case Teaching::Health:
+        return shell().form5();
+    case Teaching::Week:
+        break;
+    }
+    return shell().form6();
+}
+
+/// Clicks `button` on the screen `on` and waits until `arrival` is on view.
+bool TeachingTest::press(QWidget* on, const char* button, QWidget* arrival) {
+    click(find(on, button));
+    return QTest::qWaitForWindowExposed(arrival);
+}
+
+/// From the results screen to `which`, as the person gets there.
+bool TeachingTest::open(Teaching which) {
+    QWidget* results = &shell().form3();
+    switch (which) {
+    case Teaching::Menus:
+        return press(results, "Command3", &shell().form4());
+    case Teaching::Health:
+        return press(results, "Command4", &shell().form5());
+    case Teaching::Week:
+        break;
+    }
+    return open(Teaching::Menus) && choose(Teaching::Menus, Way::MousePick, 0);
+}
+
+/// Chooses `entry` in the list of `which` (the menus or the body types) the way `way` says.
+bool TeachingTest::choose(Teaching which, Way way, int entry) {
+    ChoiceList* list = listOf(which);
+    switch (way) {
+    case Way::MousePick:
+        if (!pickWithMouse(list, entry))
+            return false;
+        break;
+    case Way::OpenListKeys:
+        if (!pickWithKeys(list, entry))
+            return false;
+        break;
+    case Way::ClosedBoxDown:
+        QTest::keyClick(list, Qt::Key_Down);
+        break;
+    case Way::ClosedBoxUp:
+        QTest::keyClick(list, Qt::Key_Up);
+        break;
+    }
+    return which != Teaching::Menus || QTest::qWaitForWindowExposed(&shell().form6());
+}
+
+/// The pyramid's levels that are not hidden, by number (1 the base, 7 the heading).
+QList<int> TeachingTest::shownLevels() {
+    QList<int> shown;
+    for (int k = 1; k <= 7; ++k)
+        if (!level(k)->isHidden())
+            shown << k;
+    return shown;
+}
+
+/// Clicks Command1 for a step 0 and level k for a step k.
+void TeachingTest::climb(const QList<int>& steps) {
+    for (const int step : steps)
+        click(step == 0 ? find(&shell().form4(), "Command1") : level(step));
+}
+
+void TeachingTest::init() {
+    // Every case starts on the results screen of a fresh program, so no list, pyramid or
+    // label carries anything over from the case before.
+    m_program = std::make_unique<Program>();
+    shell().start();
+    shell().move(shell().form1(), shell().form3());
+    QVERIFY(QTest::qWaitForWindowExposed(&shell().form3()));
+}
+
+void TeachingTest::cleanup() {
+    // The program ends as a person ends it, so that no screen is left on view while the
+    // screens are destroyed; the next case builds its own.
+    m_program->shell->end();
+    m_program.reset();
+}
+
+// --- The two lists --------------------------------------------------------------------
+
+void TeachingTest::listOnFirstArrival_data() {
+    QTest::addColumn<Teaching>("which");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QStringList>("blank");
+    QTest::addColumn<QChar>("fifth"); // the fifth character of every entry, if they share one
+
+    QTest::newRow("suggested menus")
+        << Teaching::Menus << menuTitles() << MenuPrompt << QStringList{} << QChar(u'Y');
+    QTest::newRow("health problems")
+        << Teaching::Health << bodyTypes() << HealthPrompt
+        << QStringList{QStringLiteral("Label2"), QStringLiteral("Label3"), QStringLiteral("Label4")}
+        << QChar();
+}
+
+void TeachingTest::listOnFirstArrival() {
+    QFETCH(Teaching, which);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, prompt);
+    QFETCH(QStringList, blank);
+    QFETCH(QChar, fifth);
+
+    QVERIFY(open(which));
+    const ChoiceList* list = listOf(which);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) {
+        shown << list->itemText(i);
+        if (!fifth.isNull())
+            QCOMPARE(list->itemText(i).at(4), fifth);
+    }
+    QCOMPARE(shown, entries);
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->currentText(), prompt);
+    for (const QString& name : blank)
+        QCOMPARE(screen(which).findChild<QLabel*>(name)->text(), QString());
+}
+
+void TeachingTest::listKeepsItsEntriesOverVisits_data() {
+    QTest::addColumn<Teaching>("which");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("suggested menus") << Teaching::Menus << menuTitles();
+    QTest::newRow("health problems") << Teaching::Health << bodyTypes();
+}
+
+void TeachingTest::listKeepsItsEntriesOverVisits() {
+    QFETCH(Teaching, which);
+    QFETCH(QStringList, entries);
+
+    for (int visit = 0; visit < 5; ++visit) {
+        QVERIFY(open(which));
+        QVERIFY(press(&screen(which), "Command2", &shell().form3()));
+    }
+    QVERIFY(open(which));
+    const ChoiceList* list = listOf(which);
+    QCOMPARE(list->count(), entries.size());
+    for (int i = 0; i < list->count(); ++i)
+        QCOMPARE(list->itemText(i), entries[i]);
+}
+
+void TeachingTest::noChoiceWithoutAPick_data() {
+    QTest::addColumn<Teaching>("which");
+    QTest::addColumn<NoChoice>("action");
+    QTest::addColumn<QString>("typed");
+
+    const QString menu = menuTitles().at(3);
+    const QString type = bodyTypes().at(4);
+    QTest::newRow("menus: a title typed") << Teaching::Menus << NoChoice::Typing << menu;
+    QTest::newRow("menus: Enter after a typed title") << Teaching::Menus << NoChoice::Enter << menu;
+    QTest::newRow("menus: Tab after a typed title") << Teaching::Menus << NoChoice::Tab << menu;
+    QTest::newRow("menus: Enter after an unknown text")
+        << Teaching::Menus << NoChoice::Enter << QStringLiteral("ΜΕΝΟΥ 9999");
+    QTest::newRow("menus: wheel up") << Teaching::Menus << NoChoice::WheelUp << QString();
+    QTest::newRow("menus: wheel down") << Teaching::Menus << NoChoice::WheelDown << QString();
+    QTest::newRow("health: a body type typed") << Teaching::Health << NoChoice::Typing << type;
+    QTest::newRow("health: Enter after a typed body type")
+        << Teaching::Health << NoChoice::Enter << type;
+    QTest::newRow("health: Tab after a typed body type")
+        << Teaching::Health << NoChoice::Tab << type;
+    QTest::newRow("health: wheel up") << Teaching::Health << NoChoice::WheelUp << QString();
+    QTest::newRow("health: wheel down") << Teaching::Health << NoChoice::WheelDown << QString();
+}
+
+void TeachingTest::noChoiceWithoutAPick() {
+    QFETCH(Teaching, which);
+    QFETCH(NoChoice, action);
+    QFETCH(QString, typed);
+
+    // A list with an entry chosen before and a middle entry current, so that a wheel turn
+    // either way would have somewhere to go.
+    QVERIFY(open(which));
+    QWidget* on = &screen(which);
+    QVERIFY(choose(which, Way::MousePick, 2));
+    if (which == Teaching::Menus)
+        QVERIFY(press(&shell().form6(), "Command2", on));
+    QVERIFY(QTest::qWaitForWindowActive(on));
+    ChoiceList* list = listOf(which);
+    const int entries = list->count();
+    const int index = list->currentIndex();
+
+    const QStringList before = snapshot(on, QStringLiteral("Combo1"));
+    if (action == NoChoice::WheelUp || action == NoChoice::WheelDown) {
+        const QString shown = list->currentText();
+        wheel(list, action == NoChoice::WheelUp ? 1 : -1);
+        QCOMPARE(list->currentText(), shown);
+        QCOMPARE(list->currentIndex(), index);
+    } else {
+        click(list->lineEdit());
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        type(list, typed);
+        QCOMPARE(list->currentText(), typed);
+        if (action == NoChoice::Enter)
+            QTest::keyClick(list, Qt::Key_Return);
+        else if (action == NoChoice::Tab)
+            QTest::keyClick(list, Qt::Key_Tab);
+    }
+    QCOMPARE(snapshot(on, QStringLiteral("Combo1")), before);
+    QVERIFY(on->isVisible());
+    QCOMPARE(visibleCount({&shell().form3(), &shell().form6(), &shell().form7()}), 0);
+    QCOMPARE(list->count(), entries);
+}
+
+// --- What all three screens share ------------------------------------------------------
+
+void TeachingTest::focusOnArrival_data() {
+    QTest::addColumn<Teaching>("which");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QStringList>("pictures");
+
+    QTest::newRow("suggested menus")
+        << Teaching::Menus << QStringLiteral("Command1")
+        << QStringList{QStringLiteral("Picture1"), QStringLiteral("Image1"),
+                       QStringLiteral("Image2"),   QStringLiteral("Image3"),
+                       QStringLiteral("Image4"),   QStringLiteral("Image5"),
+                       QStringLiteral("Image6"),   QStringLiteral("Image7")};
+    QTest::newRow("health problems")
+        << Teaching::Health << QStringLiteral("Command3") << QStringList{QStringLiteral("Image1")};
+    QTest::newRow("weekly menu") << Teaching::Week << QStringLiteral("Command3")
+                                 << QStringList{QStringLiteral("Image2"), QStringLiteral("Image3")};
+}
+
+void TeachingTest::focusOnArrival() {
+    QFETCH(Teaching, which);
+    QFETCH(QString, focused);
+    QFETCH(QStringList, pictures);
+
+    QVERIFY(open(which));
+    QWidget* on = &screen(which);
+    QVERIFY(QTest::qWaitForWindowActive(on));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    for (const QString& name : pictures)
+        QCOMPARE(on->findChild<QWidget*>(name)->focusPolicy(), Qt::NoFocus);
+}
+
+void TeachingTest::exitQuestion_data() {
+    QTest::addColumn<Teaching>("which");
+    QTest::addColumn<bool>("answer");
+
+    QTest::newRow("suggested menus, Cancel") << Teaching::Menus << false;
+    QTest::newRow("suggested menus, OK") << Teaching::Menus << true;
+    QTest::newRow("health problems, Cancel") << Teaching::Health << false;
+    QTest::newRow("health problems, OK") << Teaching::Health << true;
+    QTest::newRow("weekly menu, Cancel") << Teaching::Week << false;
+    QTest::newRow("weekly menu, OK") << Teaching::Week << true;
+}
+
+void TeachingTest::exitQuestion() {
+    QFETCH(Teaching, which);
+    QFETCH(bool, answer);
+
+    QVERIFY(open(which));
+    QWidget* on = &screen(which);
+    // Something of the person's own on each screen, which Cancel must leave in place.
+    if (which == Teaching::Menus)
+        climb({0, 1});
+    else if (which == Teaching::Health)
+        QVERIFY(choose(which, Way::MousePick, 2));
+    const QStringList before = snapshot(on);
+    if (answer)
+        m_program->dialogs.answers = {true};
+
+    click(find(on, "Command3"));
+
+    QCOMPARE(m_program->dialogs.titles, QStringList{QStringLiteral("ΕΞΟΔΟΣ")});
+    QCOMPARE(m_program->dialogs.confirmed,
+             QStringList{QStringLiteral("Θέλετε να εγκαταλείψετε το  πρόγραμμα ;")});
+    QCOMPARE(m_program->dialogs.ends, 0);
+    if (answer) {
+        QVERIFY(QTest::qWaitForWindowExposed(&shell().form7()));
+        QVERIFY(!on->isVisible());
+    } else {
+        QCOMPARE(snapshot(on), before);
+        QVERIFY(!shell().form7().isVisible());
+    }
+}
+
+// --- The pyramid ----------------------------------------------------------------------
+
+void TeachingTest::pyramidStates_data() {
+    QTest::addColumn<QList<int>>("steps"); // 0 clicks Command1, k clicks level k
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<bool>("startEnabled");
+
+    QTest::newRow("on arrival: the heading alone") << QList<int>{} << QList<int>{7} << true;
+    QTest::newRow("Command1 shows the base") << QList<int>{0} << QList<int>{1, 7} << false;
+    QTest::newRow("base clicked: second level") << QList<int>{0, 1} << QList<int>{1, 2, 7} << false;
+    QTest::newRow("second clicked: third level")
+        << QList<int>{0, 1, 2} << QList<int>{1, 2, 3, 7} << false;
+    QTest::newRow("third clicked: fourth level")
+        << QList<int>{0, 1, 2, 3} << QList<int>{1, 2, 3, 4, 7} << false;
+    QTest::newRow("fourth clicked: fifth level")
+        << QList<int>{0, 1, 2, 3, 4} << QList<int>{1, 2, 3, 4, 5, 7} << false;
+    QTest::newRow("fifth clicked: the apex")
+        << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{1, 2, 3, 4, 5, 6, 7} << false;
+    QTest::newRow("a level below the top changes nothing")
+        << QList<int>{0, 1, 2, 1} << QList<int>{1, 2, 3, 7} << false;
+    QTest::newRow("the lowest levels again change nothing")
+        << QList<int>{0, 1, 2, 3, 4, 1, 2, 3} << QList<int>{1, 2, 3, 4, 5, 7} << false;
+    QTest::newRow("the heading alone changes nothing") << QList<int>{7} << QList<int>{7} << true;
+    QTest::newRow("the heading over the base changes nothing")
+        << QList<int>{0, 7} << QList<int>{1, 7} << false;
+    QTest::newRow("the apex changes nothing")
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << QList<int>{1, 2, 3, 4, 5, 6, 7} << false;
+    QTest::newRow("Command1 a second time changes nothing")
+        << QList<int>{0, 1, 0} << QList<int>{1, 2, 7} << false;
+}
+
+void TeachingTest::pyramidStates() {
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<int>, shown);
+    QFETCH(bool, startEnabled);
+
+    QVERIFY(open(Teaching::Menus));
+    climb(steps);
+    QCOMPARE(shownLevels(), shown);
+    QCOMPARE(find(&shell().form4(), "Command1")->isEnabled(), startEnabled);
+    QVERIFY(find(&shell().form4(), "Picture1")->isVisible());
+}
+
+void TeachingTest::pyramidAcrossArrivals_data() {
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<bool>("reset");
+
+    QTest::newRow("a menu chosen") << Route::ChooseMenu << false;
+    QTest::newRow("back from the weekly menu") << Route::BackFromWeek << false;
+    QTest::newRow("back to the results") << Route::BackToResults << false;
+    QTest::newRow("again from the results") << Route::AgainFromResults << true;
+}
+
+void TeachingTest::pyramidAcrossArrivals() {
+    QFETCH(Route, route);
+    QFETCH(bool, reset);
+
+    QVERIFY(open(Teaching::Menus));
+    climb({0, 1, 2});
+    switch (route) {
+    case Route::ChooseMenu:
+        QVERIFY(choose(Teaching::Menus, Way::MousePick, 4));
+        break;
+    case Route::BackFromWeek:
+        QVERIFY(choose(Teaching::Menus, Way::MousePick, 4));
+        QVERIFY(press(&shell().form6(), "Command2", &shell().form4()));
+        break;
+    case Route::BackToResults:
+        QVERIFY(press(&shell().form4(), "Command2", &shell().form3()));
+        break;
+    case Route::AgainFromResults:
+        QVERIFY(press(&shell().form4(), "Command2", &shell().form3()));
+        QVERIFY(open(Teaching::Menus));
+        break;
+    }
+    QCOMPARE(shownLevels(), (reset ? QList<int>{7} : QList<int>{1, 2, 3, 7}));
+    QCOMPARE(find(&shell().form4(), "Command1")->isEnabled(), reset);
+}
+
+void TeachingTest::levelTips_data() {
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QStringList>("tips"); // of Image1, Image2, … as far as they are shown
+
+    QTest::newRow("the base alone invites") << QList<int>{0} << QStringList{InviteUpper};
+    QTest::newRow("three levels: only the third invites")
+        << QList<int>{0, 1, 2} << QStringList{QString(), QString(), InviteUpper};
+    QTest::newRow("four levels: only the fourth invites")
+        << QList<int>{0, 1, 2, 3} << QStringList{QString(), QString(), QString(), InviteUpper};
+    QTest::newRow("five levels: the fifth invites to the last")
+        << QList<int>{0, 1, 2, 3, 4}
+        << QStringList{QString(), QString(), QString(), QString(), InviteLast};
+    QTest::newRow("the whole pyramid: none invites")
+        << QList<int>{0, 1, 2, 3, 4, 5}
+        << QStringList{QString(), QString(), QString(), QString(), QString()};
+}
+
+void TeachingTest::levelTips() {
+    QFETCH(QList<int>, steps);
+    QFETCH(QStringList, tips);
+
+    QVERIFY(open(Teaching::Menus));
+    climb(steps);
+    for (int k = 1; k <= tips.size(); ++k) {
+        level(k)->setToolTip(QStringLiteral("stale"));
+        hover(level(k));
+        QCOMPARE(level(k)->toolTip(), tips[k - 1]);
+    }
+}
+
+void TeachingTest::levelTipFollowsEveryMove() {
+    QVERIFY(open(Teaching::Menus));
+    climb({0});
+    hover(level(1));
+    QCOMPARE(level(1)->toolTip(), InviteUpper);
+    climb({1});
+    hover(level(1));
+    QCOMPARE(level(1)->toolTip(), QString());
+    hover(level(2));
+    QCOMPARE(level(2)->toolTip(), InviteUpper);
+}
+
+void TeachingTest::buttonTips_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("Command1: the pyramid")
+        << QStringLiteral("Command1")
+        << QStringLiteral("Εμφανίζει το κατώτερο επίπεδο της Πυραμίδας Μεσογειακής Διατροφής");
+    QTest::newRow("Command2: back")
+        << QStringLiteral("Command2") << QStringLiteral("Επιστρέφει στην οθόνη των αποτελεσμάτων");
+    QTest::newRow("Command3: exit")
+        << QStringLiteral("Command3") << QStringLiteral("Έξοδος από το πρόγραμμα");
+}
+
+void TeachingTest::buttonTips() {
+    QFETCH(QString, button);
+    QFETCH(QString, tip);
+
+    QVERIFY(open(Teaching::Menus));
+    QWidget* w = shell().form4().findChild<QWidget*>(button);
+    hover(w);
+    QCOMPARE(w->toolTip(), tip);
+}
+
+// --- The weekly menu ------------------------------------------------------------------
+
+void TeachingTest::choosingAMenuShowsItsWeek_data() {
+    QTest::addColumn<int>("before"); // a menu chosen and left first, or -1
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("entry");
+
+    const QStringList titles = menuTitles();
+    for (int i = 0; i < titles.size(); ++i)
+        QTest::addRow("mouse: %s", qPrintable(titles[i])) << -1 << Way::MousePick << i;
+    QTest::newRow("keys in the open list: the first") << -1 << Way::OpenListKeys << 0;
+    QTest::newRow("keys in the open list: the sixth") << -1 << Way::OpenListKeys << 5;
+    QTest::newRow("keys in the open list: the last") << -1 << Way::OpenListKeys << 10;
+    QTest::newRow("Down on the closed box at the prompt") << -1 << Way::ClosedBoxDown << 0;
+    QTest::newRow("Down on the closed box after the third") << 2 << Way::ClosedBoxDown << 3;
+    QTest::newRow("Up on the closed box after the third") << 2 << Way::ClosedBoxUp << 1;
+    QTest::newRow("the same menu again") << 5 << Way::MousePick << 5;
+    QTest::newRow("1000 calories after 2400") << 3 << Way::MousePick << 0;
+    QTest::newRow("1000 calories after the vegetarian") << 9 << Way::OpenListKeys << 0;
+}
+
+void TeachingTest::choosingAMenuShowsItsWeek() {
+    QFETCH(int, before);
+    QFETCH(Way, way);
+    QFETCH(int, entry);
+
+    QVERIFY(open(Teaching::Menus));
+    if (before >= 0) {
+        QVERIFY(choose(Teaching::Menus, Way::MousePick, before));
+        QVERIFY(press(&shell().form6(), "Command2", &shell().form4()));
+    }
+    QVERIFY(choose(Teaching::Menus, way, entry));
+
+    const kalozon::WeeklyMenu& menu = kalozon::MenuCatalogue()[static_cast<std::size_t>(entry)];
+    screens::Form6& week = shell().form6();
+    QVERIFY(week.isVisible());
+    QVERIFY(!shell().form4().isVisible());
+    QCOMPARE(week.windowTitle(), qs(menu.Title));
+    QCOMPARE(find<QLabel>(&week, "Label1")->text(), qs(menu.Title));
+    for (std::size_t d = 0; d < kalozon::DayCount; ++d)
+        for (std::size_t m = 0; m < kalozon::MealCount; ++m)
+            QCOMPARE(week.findChild<QLabel*>(cellName(d, m))->text(), qs(menu.Cells[d][m]));
+    QCOMPARE(listOf(Teaching::Menus)->count(), static_cast<int>(kalozon::MenuCount));
+}
+
+void TeachingTest::backFromTheWeek() {
+    QVERIFY(open(Teaching::Menus));
+    climb({0, 1});
+    const QList<int> pyramid = shownLevels();
+    QVERIFY(choose(Teaching::Menus, Way::MousePick, 7));
+    screens::Form6& week = shell().form6();
+    QStringList cells;
+    for (std::size_t d = 0; d < kalozon::DayCount; ++d)
+        for (std::size_t m = 0; m < kalozon::MealCount; ++m)
+            cells << week.findChild<QLabel*>(cellName(d, m))->text();
+
+    QVERIFY(press(&week, "Command2", &shell().form4()));
+
+    QVERIFY(!week.isVisible());
+    QCOMPARE(listOf(Teaching::Menus)->currentText(), MenuPrompt);
+    QCOMPARE(week.windowTitle(), QStringLiteral(" "));
+    QCOMPARE(find<QLabel>(&week, "Label1")->text(), QString());
+    QCOMPARE(shownLevels(), pyramid);
+    QVERIFY(!find(&shell().form4(), "Command1")->isEnabled());
+    QStringList kept;
+    for (std::size_t d = 0; d < kalozon::DayCount; ++d)
+        for (std::size_t m = 0; m < kalozon::MealCount; ++m)
+            kept << week.findChild<QLabel*>(cellName(d, m))->text();
+    QCOMPARE(kept, cells);
+}
+
+// --- The health problems --------------------------------------------------------------
+
+void TeachingTest::adviceForTheChosenType_data() {
+    QTest::addColumn<int>("before"); // a type chosen first, or -1
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("label");
+
+    const QStringList types = bodyTypes();
+    for (int i = 0; i < types.size(); ++i)
+        QTest::addRow("mouse: %s", qPrintable(types[i])) << -1 << Way::MousePick << i << types[i];
+    QTest::newRow("ΠΑΧΥΣΑΡΚΟΣ is the fifth entry")
+        << -1 << Way::OpenListKeys << 4 << QStringLiteral("ΠΑΧΥΣΑΡΚΟΣ");
+    QTest::newRow("ΠΑΧΥΣΑΡΚΟΣ after ΕΛΑΦΡΑ ΠΑΧΥΣΑΡΚΟΣ")
+        << 3 << Way::MousePick << 4 << QStringLiteral("ΠΑΧΥΣΑΡΚΟΣ");
+    QTest::newRow("ΦΥΣΙΟΛΟΓΙΚΟΣ after ΒΑΡΙΑ ΠΑΧΥΣΑΡΚΟΣ")
+        << 5 << Way::MousePick << 1 << QStringLiteral("ΦΥΣΙΟΛΟΓΙΚΟΣ");
+    QTest::newRow("Down on the closed box at the prompt")
+        << -1 << Way::ClosedBoxDown << 0 << QStringLiteral("ΕΛΛΙΠΟΒΑΡΗΣ");
+    QTest::newRow("Up on the closed box after ΒΑΡΙΑ ΠΑΧΥΣΑΡΚΟΣ")
+        << 5 << Way::ClosedBoxUp << 4 << QStringLiteral("ΠΑΧΥΣΑΡΚΟΣ");
+}
+
+void TeachingTest::adviceForTheChosenType() {
+    QFETCH(int, before);
+    QFETCH(Way, way);
+    QFETCH(int, entry);
+    QFETCH(QString, label);
+
+    QVERIFY(open(Teaching::Health));
+    if (before >= 0)
+        QVERIFY(choose(Teaching::Health, Way::MousePick, before));
+    QVERIFY(choose(Teaching::Health, way, entry));
+
+    const kalozon::HealthAdvice& advice =
+        kalozon::HealthAdviceCatalogue()[static_cast<std::size_t>(entry)];
+    QWidget* health = &shell().form5();
+    QCOMPARE(listOf(Teaching::Health)->currentText(), label);
+    QCOMPARE(find<QLabel>(health, "Label2")->text(), label);
+    QCOMPARE(find<QLabel>(health, "Label3")->text(), qs(advice.RiskText));
+    QCOMPARE(find<QLabel>(health, "Label4")->text(), qs(advice.DetailText));
+}
+
+void TeachingTest::promptBackOnlyOverBareBackground_data() {
+    QTest::addColumn<QString>("over"); // a control's name, or empty for the bare background
+    QTest::addColumn<bool>("prompt");
+
+    QTest::newRow("bare background") << QString() << true;
+    QTest::newRow("the risk text") << QStringLiteral("Label3") << false;
+    QTest::newRow("the body types picture") << QStringLiteral("Image1") << false;
+    QTest::newRow("the back button") << QStringLiteral("Command2") << false;
+    QTest::newRow("the list itself") << QStringLiteral("Combo1") << false;
+}
+
+void TeachingTest::promptBackOnlyOverBareBackground() {
+    QFETCH(QString, over);
+    QFETCH(bool, prompt);
+
+    QVERIFY(open(Teaching::Health));
+    QVERIFY(choose(Teaching::Health, Way::MousePick, 3));
+    QWidget* health = &shell().form5();
+    QStringList labels;
+    for (const char* name : {"Label2", "Label3", "Label4"})
+        labels << find<QLabel>(health, name)->text();
+    const QString chosen = listOf(Teaching::Health)->currentText();
+
+    QWidget* park = find(health, "Label1");
+    if (over.isEmpty()) {
+        const QPoint bare(health->width() - 4, health->height() - 4);
+        QVERIFY(!health->childAt(bare));
+        QTest::mouseMove(park, park->rect().center());
+        QTest::mouseMove(health, bare);
+    } else {
+        hover(health->findChild<QWidget*>(over), park);
+    }
+
+    QCOMPARE(listOf(Teaching::Health)->currentText(), prompt ? HealthPrompt : chosen);
+    QStringList after;
+    for (const char* name : {"Label2", "Label3", "Label4"})
+        after << find<QLabel>(health, name)->text();
+    QCOMPARE(after, labels);
+}
+
+void TeachingTest::returningShowsTheLastAdvice() {
+    QVERIFY(open(Teaching::Health));
+    QVERIFY(choose(Teaching::Health, Way::MousePick, 0));
+    QVERIFY(choose(Teaching::Health, Way::MousePick, 2));
+    QWidget* health = &shell().form5();
+    const QStringList before = snapshot(health);
+
+    QVERIFY(press(health, "Command2", &shell().form3()));
+    QVERIFY(!health->isVisible());
+    QVERIFY(open(Teaching::Health));
+
+    QCOMPARE(snapshot(health), before);
+    const kalozon::HealthAdvice& advice = kalozon::HealthAdviceCatalogue()[2];
+    QCOMPARE(find<QLabel>(health, "Label2")->text(), qs(advice.CategoryLabel));
+    QCOMPARE(find<QLabel>(health, "Label3")->text(), qs(advice.RiskText));
+    QCOMPARE(find<QLabel>(health, "Label4")->text(), qs(advice.DetailText));
+    QCOMPARE(listOf(Teaching::Health)->count(), static_cast<int>(kalozon::AdviceCount));
+}
+
 QTEST_MAIN(TeachingTest)
 #include "teaching_test.moc"
