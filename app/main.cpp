@@ -6,14 +6,16 @@
 #include <QApplication>
 #include <QIcon>
 
-int main(int argc, char** argv) {
+int main(int, char** argv) {
     // Windows are placed where the screen they replace stood, which Wayland does not let a
     // program do: unless the environment chose a platform, run through XWayland there.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 
-    QApplication app(argc, argv);
+    // The program takes no command line: Qt sees the program's name and nothing more.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));

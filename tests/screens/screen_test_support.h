@@ -19,7 +19,7 @@ namespace testing_support {
 /// Message boxes answered from a script, and the program's end recorded, so that no test
 /// waits for a person.
 class ScriptedDialogs : public screens::Dialogs {
-public:
+  public:
     QStringList informed;  ///< texts of the one-button boxes, in order
     QStringList titles;    ///< titles of every box, in order
     QStringList confirmed; ///< texts of the OK/Cancel questions, in order
@@ -52,7 +52,9 @@ template <class W = QWidget> W* find(QWidget* screen, const char* name) {
 }
 
 /// Clicks a control with the left button at its centre.
-inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+inline void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
 
 /// Types `text` into the focused control as key events. QTest::keyClicks cannot carry
 /// Greek letters, so each character goes as the text of its own event.
