@@ -16,10 +16,15 @@ Picture::Picture(const QString& resource, bool border, QWidget* parent)
 }
 
 void Picture::paintEvent(QPaintEvent*) {
+    // Scaled to device pixels, so a high-density screen gets a sharp picture.
+    const qreal ratio = devicePixelRatioF();
     const QSize inner = m_border ? size() - QSize(2, 2) : size();
-    if (!m_image.isNull() && m_scaled.size() != inner)
+    const QSize device = (QSizeF(inner) * ratio).toSize();
+    if (!m_image.isNull() && m_scaled.size() != device) {
         m_scaled = QPixmap::fromImage(
-            m_image.scaled(inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled.setDevicePixelRatio(ratio);
+    }
     QPainter painter(this);
     const int offset = m_border ? 1 : 0;
     painter.drawPixmap(offset, offset, m_scaled);

@@ -27,7 +27,7 @@ class Picture : public QWidget {
 
   private:
     QImage m_image;
-    QPixmap m_scaled; // m_image at the current size
+    QPixmap m_scaled; // m_image at the current size, in device pixels
     bool m_border;
     bool m_pressed = false;
 };
