@@ -34,7 +34,18 @@ Shell::Shell(Dialogs& dialogs) : m_dialogs(dialogs) {
     loadFonts();
 }
 
-Shell::~Shell() = default;
+Shell::~Shell() {
+    // Screens are destroyed one by one while the shell is still whole, so nothing that
+    // runs during a screen's destruction can reach a screen that is half gone.
+    m_ending = true;
+    m_form7.reset();
+    m_form6.reset();
+    m_form5.reset();
+    m_form4.reset();
+    m_form3.reset();
+    m_form2.reset();
+    m_form1.reset();
+}
 
 template <class F> F& Shell::touch(std::unique_ptr<F>& form) {
     if (!form) {
