@@ -8,39 +8,25 @@
 namespace screens {
 namespace {
 
+constexpr std::u16string_view Collage =
+    u"Κολάζ με ανθρώπους κάθε ηλικίας, φρούτα, λαχανικά και φαγητά";
+
+// clang-format off
 constexpr Control Controls[] = {
-    {.name = u"Label1",
-     .kind = Kind::Label,
-     .caption = u"ΚΑΛΟΖΩΝ",
-     .twips = {3533, 833, 8295, 1080},
-     .back = AppWorkspace,
-     .fore = rgb(0x004040),
-     .font = {36, true},
-     .align = Align::Centre,
-     .tab = 0},
+    {.name = u"Label1", .kind = Kind::Label, .caption = u"ΚΑΛΟΖΩΝ",
+     .twips = {3533, 833, 8295, 1080}, .back = AppWorkspace, .fore = rgb(0x004040),
+     .font = {36, true}, .align = Align::Centre, .tab = 0},
     // Image2 lies exactly under Image1 with the same picture.
-    {.name = u"Image2",
-     .kind = Kind::Picture,
-     .twips = {3293, 2340, 8775, 6840},
-     .border = true,
-     .picture = u":/assets/start_collage.jpg",
-     .description = u"Κολάζ με ανθρώπους κάθε ηλικίας, φρούτα, λαχανικά και φαγητά"},
-    {.name = u"Image1",
-     .kind = Kind::Picture,
-     .twips = {3293, 2340, 8775, 6840},
-     .border = true,
-     .picture = u":/assets/start_collage.jpg",
-     .description = u"Κολάζ με ανθρώπους κάθε ηλικίας, φρούτα, λαχανικά και φαγητά"},
-    {.name = u"Command1",
-     .kind = Kind::Button,
-     .caption = u" Συνέχεια",
-     .twips = {4440, 9713, 2415, 855},
-     .back = rgb(0xFFC080),
-     .fore = ButtonText,
-     .tab = 2,
+    {.name = u"Image2", .kind = Kind::Picture, .twips = {3293, 2340, 8775, 6840}, .border = true,
+     .picture = u":/assets/start_collage.jpg", .description = Collage},
+    {.name = u"Image1", .kind = Kind::Picture, .twips = {3293, 2340, 8775, 6840}, .border = true,
+     .picture = u":/assets/start_collage.jpg", .description = Collage},
+    {.name = u"Command1", .kind = Kind::Button, .caption = u" Συνέχεια",
+     .twips = {4440, 9713, 2415, 855}, .back = rgb(0xFFC080), .fore = ButtonText, .tab = 2,
      .hoverTip = u"Συνέχεια στο πρόγραμμα"},
     exitButton(u"Command2", {8520, 9720, 2415, 855}, 1),
 };
+// clang-format on
 
 } // namespace
 

@@ -27,41 +27,23 @@ constexpr Control level(std::u16string_view name, int top, int height, std::u16s
 }
 
 // Levels are created from the heading down, so where two overlap the lower one lies on top.
+// clang-format off
 constexpr Control Controls[] = {
-    {.name = u"Label1",
-     .kind = Kind::Label,
-     .caption = u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ",
-     .twips = {2978, 998, 8775, 735},
-     .back = rgb(0xC0FFC0),
-     .fore = rgb(0x004000),
-     .font = {27, true},
-     .align = Align::Centre},
-    {.name = u"Combo1",
-     .kind = Kind::ComboBox,
-     .caption = Prompt,
-     .twips = {9878, 3413, 3975, 420},
-     .font = {12},
-     .tab = 5},
-    {.name = u"Command1",
-     .kind = Kind::Button,
+    {.name = u"Label1", .kind = Kind::Label, .caption = u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ",
+     .twips = {2978, 998, 8775, 735}, .back = rgb(0xC0FFC0), .fore = rgb(0x004000),
+     .font = {27, true}, .align = Align::Centre},
+    {.name = u"Combo1", .kind = Kind::ComboBox, .caption = Prompt, .twips = {9878, 3413, 3975, 420},
+     .font = {12}, .tab = 5},
+    {.name = u"Command1", .kind = Kind::Button,
      .caption = u"Πατήστε εδώ για να δείτε την Πυραμίδα της Μεσογειακής Διατροφής",
-     .twips = {1508, 9908, 7215, 615},
-     .back = rgb(0xFFC080),
-     .tab = 1,
+     .twips = {1508, 9908, 7215, 615}, .back = rgb(0xFFC080), .tab = 1,
      .hoverTip = u"Εμφανίζει το κατώτερο επίπεδο της Πυραμίδας Μεσογειακής Διατροφής"},
-    {.name = u"Command2",
-     .kind = Kind::Button,
-     .caption = u"Επιστροφή στα Αποτελέσματα",
-     .twips = {11318, 7958, 2415, 855},
-     .back = rgb(0xFF8000),
-     .tab = 2,
+    {.name = u"Command2", .kind = Kind::Button, .caption = u"Επιστροφή στα Αποτελέσματα",
+     .twips = {11318, 7958, 2415, 855}, .back = rgb(0xFF8000), .tab = 2,
      .hoverTip = u"Επιστρέφει στην οθόνη των αποτελεσμάτων"},
     exitButton(u"Command3", {11318, 9638, 2415, 855}, 3),
-    {.name = u"Picture1",
-     .kind = Kind::PictureBox,
-     .twips = {1508, 2078, 7185, 7305},
-     .back = rgb(0xFFFFFF),
-     .tab = 0},
+    {.name = u"Picture1", .kind = Kind::PictureBox, .twips = {1508, 2078, 7185, 7305},
+     .back = rgb(0xFFFFFF), .tab = 0},
     level(u"Image7", 0, 855, u":/assets/pyramid_heading.jpg",
           u"Τίτλος: Πυραμίδα της Μεσογειακής Διατροφής", true),
     level(u"Image6", 810, 1095, u":/assets/pyramid_level6.jpg",
@@ -77,6 +59,7 @@ constexpr Control Controls[] = {
     level(u"Image1", 6300, 1095, u":/assets/pyramid_level1.jpg",
           u"Βάση της πυραμίδας: καθημερινή σωματική άσκηση", false),
 };
+// clang-format on
 
 } // namespace
 
