@@ -96,8 +96,8 @@ ControlTable Form2::table() {
 }
 
 Form2::Form2(Shell& shell) : Screen(shell, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ", Olive, Controls) {
-    for (const auto name : {u"Text1", u"Text2", u"Text3", u"Text4"})
-        m_texts.push_back(control<QLineEdit>(name));
+    m_texts = {control<QLineEdit>(u"Text1"), control<QLineEdit>(u"Text2"),
+               control<QLineEdit>(u"Text3"), control<QLineEdit>(u"Text4")};
     m_legend = control<QLabel>(u"Label12");
     auto* man = control<QRadioButton>(u"Option1");
     auto* woman = control<QRadioButton>(u"Option2");
@@ -126,12 +126,13 @@ Form2::Form2(Shell& shell) : Screen(shell, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ
 }
 
 void Form2::compute() {
-    const auto weight = m_texts[0]->text(), height = m_texts[1]->text(), age = m_texts[2]->text(),
-               activity = m_texts[3]->text();
+    const QString weight = m_texts[Weight]->text(), height = m_texts[Height]->text(),
+                  age = m_texts[Age]->text(), activity = m_texts[Activity]->text();
+    const kalozon::NumberFormat format = shell().numberFormat();
     const kalozon::PersonalData person =
         kalozon::ReadPersonalData(view(weight), view(height), view(age), view(activity), m_sex);
     const kalozon::ValidationResult verdict = kalozon::ValidatePersonalData(
-        view(weight), view(height), view(age), view(activity), person, shell().numberFormat());
+        view(weight), view(height), view(age), view(activity), person, format);
     if (verdict.Kind != kalozon::ValidationKind::Valid) {
         for (const auto message : verdict.Messages)
             shell().dialogs().inform(this, qs(kalozon::messages::ErrorTitle), qs(message));
@@ -139,9 +140,7 @@ void Form2::compute() {
     }
     Form3& results = shell().form3();
     shell().move(*this, results);
-    const auto lines =
-        kalozon::ComposeResultLines(kalozon::ComputeHealthResults(person), shell().numberFormat());
-    results.showResults(lines);
+    results.showResults(kalozon::ComposeResultLines(kalozon::ComputeHealthResults(person), format));
 }
 
 void Form2::clearInputs() {
@@ -151,14 +150,14 @@ void Form2::clearInputs() {
 
 void Form2::drawSample() {
     const kalozon::SampleInput sample = kalozon::DrawSampleInput(m_source);
-    m_texts[3]->setText(QString::number(sample.Activity));
-    m_texts[0]->setText(QString::number(sample.Weight));
-    m_texts[2]->setText(QString::number(sample.Age));
-    m_texts[1]->setText(QString::number(sample.Height));
+    m_texts[Activity]->setText(QString::number(sample.Activity));
+    m_texts[Weight]->setText(QString::number(sample.Weight));
+    m_texts[Age]->setText(QString::number(sample.Age));
+    m_texts[Height]->setText(QString::number(sample.Height));
 }
 
 void Form2::mouseMovedOver(QWidget* control) {
-    if (control == m_texts[3])
+    if (control == m_texts[Activity])
         m_legend->show();
 }
 

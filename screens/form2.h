@@ -4,8 +4,9 @@
 #include "core/sample_input.h"
 #include "screens/screen.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -30,7 +31,9 @@ class Form2 : public Screen {
     void compute();    // Command1
     void drawSample(); // Command3
 
-    std::vector<QLineEdit*> m_texts; // Text1 (weight) to Text4 (activity)
+    // Text1 to Text4, in the order of the design: weight, height, age, activity.
+    enum Field : std::size_t { Weight, Height, Age, Activity };
+    std::array<QLineEdit*, 4> m_texts{};
     QLabel* m_legend = nullptr;
     std::u16string m_sex{kalozon::SexMan};
     kalozon::SampleSource m_source; // lives as long as the screen: the whole run

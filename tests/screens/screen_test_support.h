@@ -6,7 +6,6 @@
 #include "screens/screen.h"
 #include "screens/shell.h"
 
-#include <QCursor>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
