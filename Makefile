@@ -1,8 +1,10 @@
 # The two front doors: `make run` and `make test`. Each installs what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Our own builds treat warnings as errors; a plain cmake build does not.
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALOZON_WERROR=ON
 
-.PHONY: all deps configure build test run assets format clean
+.PHONY: all deps configure build test run assets snapshot format format-check clean
 
 all: build
 
@@ -10,7 +12,7 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -25,8 +27,18 @@ run: build
 assets: configure
 	cmake --build $(BUILD) --target assets
 
+# Renders every screen into $(BUILD)/snapshots.
+snapshot: configure
+	cmake --build $(BUILD) --target snapshot -j $(JOBS)
+	mkdir -p $(BUILD)/snapshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/snapshot $(BUILD)/snapshots
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails when any tracked file is not formatted as the root .clang-format says.
+format-check: format
+	git diff --exit-code -- $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD)

@@ -17,7 +17,7 @@ int main(int, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     // The last screen is ended by its own button, never by closing the last window.
     QApplication::setQuitOnLastWindowClosed(false);

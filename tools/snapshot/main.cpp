@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTextStream>
 
+#include <cstdlib>
+
 namespace {
 
 class Quiet : public screens::Dialogs {
@@ -29,7 +31,11 @@ class Quiet : public screens::Dialogs {
 };
 
 void save(QWidget& screen, const QDir& out, const QString& name) {
-    screen.grab().save(out.filePath(name + QStringLiteral(".png")));
+    const QString path = out.filePath(name + QStringLiteral(".png"));
+    if (!screen.grab().save(path)) {
+        QTextStream(stderr) << "snapshot: cannot write " << path << "\n";
+        std::exit(1);
+    }
 }
 
 } // namespace

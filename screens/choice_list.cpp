@@ -1,0 +1,82 @@
+#include "screens/choice_list.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace screens {
+
+ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setFocusPolicy(Qt::StrongFocus);
+    // Picks in the open list are seen here before the list acts on them.
+    view()->installEventFilter(this);
+    view()->viewport()->installEventFilter(this);
+    lineEdit()->installEventFilter(this);
+    connect(this, &QComboBox::activated, this, &ChoiceList::takeChoice);
+}
+
+void ChoiceList::fill(const QStringList& entries, const QString& prompt) {
+    clear();
+    addItems(entries);
+    // Adding to an empty box selects its first entry: undo that and show the prompt.
+    setCurrentIndex(-1);
+    setEditText(prompt);
+}
+
+void ChoiceList::keyPressEvent(QKeyEvent* event) {
+    m_picked = -1;
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        !(event->modifiers() & Qt::AltModifier)) {
+        // Up/Down on the closed box step to the neighbouring entry, which is a choice.
+        const int step = event->key() == Qt::Key_Up ? -1 : 1;
+        const int next = currentIndex() < 0 ? (step > 0 ? 0 : -1) : currentIndex() + step;
+        if (next >= 0 && next < count()) {
+            setCurrentIndex(next);
+            emit chosen(currentText());
+        }
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ChoiceList::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+void ChoiceList::showPopup() {
+    m_picked = -1;
+    QComboBox::showPopup();
+}
+
+bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit()) {
+        if (event->type() == QEvent::KeyPress)
+            m_picked = -1; // whatever the field does with a key is no choice
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == view()->viewport()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = view()->indexAt(mouse->position().toPoint());
+        m_picked = index.isValid() ? index.row() : -1;
+    } else if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+               watched == view()) {
+        // The open list takes Enter when the key is offered as a shortcut, before its key
+        // press; a key press that reaches the list after it closed picks nothing.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool accept = (key == Qt::Key_Return || key == Qt::Key_Enter) && view()->isVisible();
+        m_picked = accept && view()->currentIndex().isValid() ? view()->currentIndex().row() : -1;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ChoiceList::takeChoice(int index) {
+    const bool picked = index >= 0 && index == m_picked;
+    m_picked = -1;
+    if (picked)
+        emit chosen(itemText(index));
+}
+
+} // namespace screens

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace screens {
+
+/// An editable drop-down list whose only choice is an entry picked in the open list
+/// (mouse, or arrow keys and Enter) or with Up/Down on the closed box. Typing, Enter or
+/// Tab in the edit field and the mouse wheel choose nothing; typed text is never added
+/// to the list and nothing completes it.
+class ChoiceList : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit ChoiceList(QWidget* parent);
+
+    /// Replaces the entries, leaves none selected and shows `prompt` in the field.
+    void fill(const QStringList& entries, const QString& prompt);
+
+  signals:
+    /// An entry was chosen; its text is now the field's text.
+    void chosen(const QString& text);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void showPopup() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void takeChoice(int index);
+
+    int m_picked = -1; // the entry the user just picked, until `activated` confirms it
+};
+
+} // namespace screens
