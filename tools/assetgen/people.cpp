@@ -6,10 +6,12 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTextStream>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -1112,34 +1114,56 @@ QPainterPath applePath() {
     return p;
 }
 
-void drawIcon(const QDir& out) {
-    QImage image = canvas(256, 256, Qt::transparent);
+// The icon at `size` pixels square. The large sizes carry the whole drawing: shadows, the
+// apple's white rim, its shine and the leaf's vein. Below 48 pixels the shadows and the vein
+// would only blur the outline, and at 22 and under the apple grows, loses its rim and the
+// tile reaches the edges, so that a few pixels still read as a red apple on green.
+QImage iconImage(int size) {
+    QImage image = canvas(size, size, Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size / 256.0;
+    const bool full = size >= 48;
+    const bool tiny = size <= 22;
+    // Lines thinner than a pixel would turn into grey smudges: none is drawn thinner.
+    const auto line = [s](qreal units) { return std::max(units, 1 / s); };
+    painter.scale(s, s);
+
     QPainterPath tile;
-    tile.addRoundedRect(QRectF(10, 10, 236, 236), 54, 54);
-    drawSoftShadow(painter, tile, QPointF(0, 3), 4, QColor(0, 40, 10, 110));
+    if (full) {
+        tile.addRoundedRect(QRectF(10, 10, 236, 236), 54, 54);
+        drawSoftShadow(painter, tile, QPointF(0, 3) * s, 4 * s, QColor(0, 40, 10, 110));
+    } else {
+        const qreal margin = tiny ? 0 : 1 / s;
+        tile.addRoundedRect(QRectF(margin, margin, 256 - 2 * margin, 256 - 2 * margin), 54, 54);
+    }
     QLinearGradient green(0, 10, 0, 246);
     green.setColorAt(0, QColor(0x7e, 0xdc, 0x6a));
     green.setColorAt(1, QColor(0x1b, 0x8e, 0x3e));
     painter.fillPath(tile, green);
 
-    painter.translate(128, 142);
+    painter.translate(128, tiny ? 146 : 142);
+    if (tiny)
+        painter.scale(1.2, 1.2);
     const QPainterPath apple = applePath();
-    drawSoftShadow(painter, apple, QPointF(0, 5), 6, QColor(0, 50, 10, 110));
+    if (full)
+        drawSoftShadow(painter, apple, QPointF(0, 5) * s, 6 * s, QColor(0, 50, 10, 110));
     QRadialGradient red(QPointF(-30, -30), 130);
     red.setColorAt(0, QColor(0xff, 0x6b, 0x5a));
     red.setColorAt(0.6, QColor(0xe5, 0x24, 0x2a));
     red.setColorAt(1, QColor(0xa8, 0x12, 0x1c));
     painter.fillPath(apple, red);
-    painter.strokePath(apple, QPen(QColor(255, 255, 255), 6));
-    // Shine.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 150));
-    painter.save();
-    painter.rotate(-30);
-    painter.drawEllipse(QPointF(-30, -26), 9, 20);
-    painter.restore();
+    if (!tiny)
+        painter.strokePath(apple, QPen(QColor(255, 255, 255), line(6)));
+    if (size >= 24) {
+        // Shine.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 150));
+        painter.save();
+        painter.rotate(-30);
+        painter.drawEllipse(QPointF(-30, -26), 9, 20);
+        painter.restore();
+    }
     // Stem and leaf.
     painter.strokePath(
         [] {
@@ -1148,23 +1172,40 @@ void drawIcon(const QDir& out) {
             stem.quadTo(2, -70, 10, -88);
             return stem;
         }(),
-        QPen(QColor(0x6d, 0x3f, 0x22), 9, Qt::SolidLine, Qt::RoundCap));
+        QPen(QColor(0x6d, 0x3f, 0x22), line(9), Qt::SolidLine, Qt::RoundCap));
     QPainterPath leaf;
     leaf.moveTo(8, -66);
     leaf.cubicTo(18, -100, 52, -108, 70, -98);
     leaf.cubicTo(58, -70, 32, -58, 8, -66);
     leaf.closeSubpath();
+    // Without its white rim a light leaf would vanish into the green tile: the small
+    // sizes darken it.
     QLinearGradient leafFill(8, -66, 70, -98);
-    leafFill.setColorAt(0, QColor(0x2e, 0x9e, 0x3a));
-    leafFill.setColorAt(1, QColor(0xb5, 0xf0, 0x6c));
+    leafFill.setColorAt(0, full ? QColor(0x2e, 0x9e, 0x3a) : QColor(0x0f, 0x5c, 0x1e));
+    leafFill.setColorAt(1, full ? QColor(0xb5, 0xf0, 0x6c) : QColor(0x2e, 0x8e, 0x30));
     painter.fillPath(leaf, leafFill);
-    painter.strokePath(leaf, QPen(QColor(255, 255, 255), 4));
-    QPainterPath vein;
-    vein.moveTo(14, -68);
-    vein.quadTo(40, -78, 62, -96);
-    painter.strokePath(vein, QPen(QColor(0x1f, 0x7a, 0x2e), 2.5, Qt::SolidLine, Qt::RoundCap));
+    if (full)
+        painter.strokePath(leaf, QPen(QColor(255, 255, 255), line(4)));
+    if (full) {
+        QPainterPath vein;
+        vein.moveTo(14, -68);
+        vein.quadTo(40, -78, 62, -96);
+        painter.strokePath(vein, QPen(QColor(0x1f, 0x7a, 0x2e), 2.5, Qt::SolidLine, Qt::RoundCap));
+    }
     painter.end();
-    savePng(image, out, QStringLiteral("icon.png"));
+    return image;
+}
+
+// The window's icon, and the icon at the sizes a desktop's icon theme asks for.
+void drawIcons(const QDir& out) {
+    savePng(iconImage(256), out, QStringLiteral("icon.png"));
+    if (!out.mkpath(QStringLiteral("icons"))) {
+        QTextStream(stderr) << "cannot create " << out.filePath(QStringLiteral("icons")) << "\n";
+        std::exit(1);
+    }
+    const QDir icons(out.filePath(QStringLiteral("icons")));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        savePng(iconImage(size), icons, QStringLiteral("kalozon-%1.png").arg(size));
 }
 
 } // namespace
@@ -1173,7 +1214,7 @@ void drawPeoplePictures(const QDir& out) {
     drawStartCollage(out);
     drawManOnScale(out);
     drawPortraits(out);
-    drawIcon(out);
+    drawIcons(out);
 }
 
 } // namespace assetgen
