@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # Our own builds treat warnings as errors; a plain cmake build does not.
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALOZON_WERROR=ON
 
-.PHONY: all deps configure build test run assets snapshot format format-check clean
+.PHONY: all deps configure build test run assets snapshot format format-check clean sanitize fuzz
 
 all: build
 
@@ -32,6 +32,23 @@ snapshot: configure
 	cmake --build $(BUILD) --target snapshot -j $(JOBS)
 	mkdir -p $(BUILD)/snapshots
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/snapshot $(BUILD)/snapshots
+
+# The whole suite again under the address, leak and undefined-behaviour sanitizers, in
+# build-sanitize/. Flags, sanitizer options and the leak suppressions are in CMakePresets.json.
+SANITIZE_CMAKE_FLAGS ?=
+sanitize: deps
+	cmake --preset sanitize $(SANITIZE_CMAKE_FLAGS)
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each, built with clang in build-fuzz/ (fuzz/run says
+# where new inputs and crashes go; the committed seeds are never changed).
+FUZZ_SECONDS ?= 60
+FUZZ_CMAKE_FLAGS ?=
+fuzz: deps
+	cmake --preset fuzz $(FUZZ_CMAKE_FLAGS)
+	cmake --build --preset fuzz -j $(JOBS)
+	fuzz/run build-fuzz $(FUZZ_SECONDS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,0 +1,269 @@
+// Any four typed texts, either sex code and any of the desktop number formats, through
+// reading, validation and, when the values are accepted, the indicators and the six result
+// lines. Aborts with a message when something the user relies on does not hold.
+
+#include "fuzz/fuzz_input.h"
+
+#include "core/health_results.h"
+#include "core/personal_data.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace kalozon;
+using fuzzing::AssessmentInput;
+
+const AssessmentInput* current = nullptr; // printed with every failure
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "\n*** %s\n", what);
+    if (current) {
+        std::fprintf(stderr, "sex %s, decimal U+%04X, group U+%04X\n",
+                     fuzzing::Describe(current->Sex).c_str(),
+                     static_cast<unsigned>(current->Format.Decimal),
+                     static_cast<unsigned>(current->Format.Group));
+        for (const auto& text : current->Texts)
+            std::fprintf(stderr, "text %s\n", fuzzing::Describe(text).c_str());
+    }
+    std::abort();
+}
+
+void require(bool condition, const char* what) {
+    if (!condition)
+        fail(what);
+}
+
+// The range messages in the order they are given.
+constexpr std::array<std::u16string_view, 4> RangeMessages{messages::Age, messages::Height,
+                                                           messages::Weight, messages::Activity};
+
+struct Outcome {
+    PersonalData Data;
+    ValidationResult Validation;
+    HealthResults Results;
+    std::array<std::u16string, 6> Lines;
+};
+
+Outcome assess(const AssessmentInput& in) {
+    Outcome o;
+    o.Data = ReadPersonalData(in.Texts[0], in.Texts[1], in.Texts[2], in.Texts[3], in.Sex);
+    o.Validation =
+        ValidatePersonalData(in.Texts[0], in.Texts[1], in.Texts[2], in.Texts[3], o.Data, in.Format);
+    if (o.Validation.Kind == ValidationKind::Valid) {
+        o.Results = ComputeHealthResults(o.Data);
+        o.Lines = ComposeResultLines(o.Results, in.Format);
+    }
+    return o;
+}
+
+bool same(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool operator==(const PersonalData& a, const PersonalData& b) {
+    return same(a.Weight, b.Weight) && same(a.Height, b.Height) && same(a.Age, b.Age) &&
+           same(a.Activity, b.Activity) && a.Sex == b.Sex;
+}
+
+bool operator==(const HealthResults& a, const HealthResults& b) {
+    return same(a.Bmi, b.Bmi) && a.Category == b.Category && same(a.IdealWeight, b.IdealWeight) &&
+           same(a.MinIdealWeight, b.MinIdealWeight) && same(a.MaxIdealWeight, b.MaxIdealWeight) &&
+           same(a.DailyCalories, b.DailyCalories);
+}
+
+// The value reading by another road: blanks (space, tab, line feed) taken out wherever they
+// stand, the longest run of characters that can make up a number, and the C library's
+// strtod for its leading number. Sets `tooLarge` when the number is beyond a double.
+double leadingNumberByStrtod(std::u16string_view text, bool& tooLarge, bool& tooSmall) {
+    std::string ascii;
+    for (const char16_t c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n')
+            continue;
+        const bool part = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' ||
+                          c == u'e' || c == u'E';
+        if (!part)
+            break;
+        ascii += static_cast<char>(c);
+    }
+    errno = 0;
+    const double value = std::strtod(ascii.c_str(), nullptr);
+    tooLarge = errno == ERANGE && std::isinf(value);
+    tooSmall = errno == ERANGE && !std::isinf(value);
+    return value;
+}
+
+// A character that can stand in a number of `format`, or around it.
+bool mayBeNumeric(char16_t c, NumberFormat format) {
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'e' || c == u'E' ||
+           c == format.Decimal || c == format.Group || c == u' ' || c == u'\t' || c == u'\n' ||
+           c == u'\r' || c == u'\v' || c == u'\f';
+}
+
+void checkText(std::u16string_view text, NumberFormat format) {
+    const bool numeric = IsNumeric(text, format);
+    if (std::all_of(text.begin(), text.end(), [](char16_t c) {
+            return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+        }))
+        require(!numeric, "an empty or all-blank text passed the numeric test");
+    if (!std::all_of(text.begin(), text.end(),
+                     [format](char16_t c) { return mayBeNumeric(c, format); }))
+        require(!numeric, "a text with a letter or another character passed the numeric test");
+
+    // Blanks around a text never change the numeric test.
+    const std::u16string padded = u"  " + std::u16string(text) + u"\t ";
+    require(IsNumeric(padded, format) == numeric, "blanks around a text changed the numeric test");
+    // Neither do the separators of a format when the text has none of them.
+    if (text.find_first_of(u".,") == std::u16string_view::npos)
+        require(IsNumeric(text, PointFormat) == IsNumeric(text, GreekFormat),
+                "the numeric test of a text without separators depends on the format");
+
+    const double value = ReadLeadingNumber(text);
+    require(std::isfinite(value), "the value reading gave a number that is not finite");
+    bool tooLarge = false, tooSmall = false;
+    const double expected = leadingNumberByStrtod(text, tooLarge, tooSmall);
+    if (tooSmall)
+        require(std::fabs(value) <= DBL_MIN, "a vanishingly small number read as a real one");
+    else if (!tooLarge)
+        require(value == expected, "the value reading differs from the text's leading number");
+    if (numeric)
+        require(!tooLarge, "a number beyond a double passed the numeric test");
+}
+
+bool inside(double value, double lowest, double highest) {
+    return value >= lowest && value <= highest;
+}
+
+void checkValidation(const AssessmentInput& in, const Outcome& o) {
+    const ValidationResult& v = o.Validation;
+    const auto& m = v.Messages;
+    bool anyNotNumeric = false;
+    for (const auto& text : in.Texts)
+        anyNotNumeric = anyNotNumeric || !IsNumeric(text, in.Format);
+    const std::array<bool, 4> out{!inside(o.Data.Age, 18, 80), !inside(o.Data.Height, 1, 2.2),
+                                  !inside(o.Data.Weight, 30, 300), !inside(o.Data.Activity, 1, 5)};
+    const bool allInside = std::none_of(out.begin(), out.end(), [](bool b) { return b; });
+    const bool allZero =
+        o.Data.Age == 0 && o.Data.Height == 0 && o.Data.Weight == 0 && o.Data.Activity == 0;
+
+    switch (v.Kind) {
+    case ValidationKind::Valid:
+        require(m.empty(), "a valid result carries messages");
+        require(!anyNotNumeric, "a text that fails the numeric test was accepted");
+        require(allInside, "a value outside its bounds was accepted");
+        break;
+    case ValidationKind::NotNumeric:
+        require(m.size() == 1 && m[0] == messages::NotNumeric,
+                "the not-a-number verdict does not carry exactly its own message");
+        require(anyNotNumeric, "numeric texts were called not numeric");
+        break;
+    case ValidationKind::AllZero:
+        require(m.size() == 1 && m[0] == messages::AllZero,
+                "the all-zero verdict does not carry exactly its own message");
+        require(!anyNotNumeric && allZero, "the all-zero verdict for texts that are not all zero");
+        break;
+    case ValidationKind::OutOfRange: {
+        require(!m.empty() && m.size() <= 4, "out of range with no messages or more than four");
+        require(!anyNotNumeric && !allInside && !allZero,
+                "the out-of-range verdict where another one belongs");
+        std::vector<std::u16string_view> expected;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (out[i])
+                expected.push_back(RangeMessages[i]);
+        require(m == expected, "the range messages are not those of the fields outside, in order");
+        break;
+    }
+    default:
+        fail("a verdict of none of the four kinds");
+    }
+    if (anyNotNumeric)
+        require(v.Kind == ValidationKind::NotNumeric, "a text failed the numeric test unreported");
+}
+
+void checkResults(const AssessmentInput& in, const Outcome& o) {
+    const HealthResults& r = o.Results;
+    require(std::isfinite(r.Bmi) && r.Bmi > 0, "the index is not a finite positive number");
+    require(r.Bmi == std::nearbyint(r.Bmi * 10) / 10, "the index is not rounded to one decimal");
+    const auto band = std::find(BodyCategories.begin(), BodyCategories.end(), r.Category);
+    require(band != BodyCategories.end(), "the body category is none of the six");
+    constexpr std::array<double, 7> bounds{-INFINITY, 18.5, 30, 35, 39, 40, INFINITY};
+    const auto index = static_cast<std::size_t>(band - BodyCategories.begin());
+    require(r.Bmi >= bounds[index] && r.Bmi < bounds[index + 1],
+            "the body category is not the band of the index");
+    require(std::isfinite(r.IdealWeight) && r.IdealWeight > 0,
+            "the ideal weight is not finite and positive");
+    require(r.MinIdealWeight <= r.IdealWeight && r.IdealWeight <= r.MaxIdealWeight,
+            "the ideal weight is not between its bounds");
+    for (const double whole : {r.IdealWeight, r.MinIdealWeight, r.MaxIdealWeight, r.DailyCalories})
+        require(whole == std::nearbyint(whole), "a weight or the calories are not whole");
+    require(std::isfinite(r.DailyCalories) && r.DailyCalories > 0,
+            "the daily calories are not above 0");
+
+    for (std::size_t i = 0; i < o.Lines.size(); ++i) {
+        const std::u16string start{static_cast<char16_t>(u'1' + i), u':', u' '};
+        require(o.Lines[i].starts_with(start), "a result line does not begin with its number");
+    }
+    require(o.Lines[1].find(Label(r.Category)) != std::u16string::npos,
+            "the second line does not name the category");
+    // The index and the four whole numbers, each in its line between blanks, in plain digits
+    // with the desktop's decimal separator only in the index and never a trailing zero.
+    const std::array<std::pair<double, std::size_t>, 5> shown{{{r.Bmi, 0},
+                                                               {r.IdealWeight, 2},
+                                                               {r.MinIdealWeight, 3},
+                                                               {r.MaxIdealWeight, 4},
+                                                               {r.DailyCalories, 5}}};
+    for (const auto& [value, line] : shown) {
+        const std::u16string number = FormatNumber(value, in.Format);
+        const auto separators = std::count(number.begin(), number.end(), in.Format.Decimal);
+        require(!number.empty() && std::all_of(number.begin(), number.end(),
+                                               [&in](char16_t c) {
+                                                   return (c >= u'0' && c <= u'9') ||
+                                                          c == in.Format.Decimal;
+                                               }),
+                "a number is not written in plain digits");
+        require(separators <= (line == 0 ? 1 : 0), "a whole number shown with a fraction");
+        if (separators == 1)
+            require(number.back() != u'0' && number.back() != in.Format.Decimal,
+                    "a number shown with a trailing zero or separator");
+        require(o.Lines[line].find(u" " + number + u" ") != std::u16string::npos,
+                "a result line does not show its number");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const AssessmentInput in =
+        fuzzing::DecodeAssessment({reinterpret_cast<const char*>(data), size});
+    current = &in;
+
+    for (const auto& text : in.Texts)
+        checkText(text, in.Format);
+
+    const Outcome first = assess(in);
+    checkValidation(in, first);
+    if (first.Validation.Kind == ValidationKind::Valid)
+        checkResults(in, first);
+
+    // The same texts always give the same result.
+    const Outcome second = assess(in);
+    require(first.Data == second.Data, "the same texts read as different values");
+    require(first.Validation.Kind == second.Validation.Kind &&
+                first.Validation.Messages == second.Validation.Messages,
+            "the same texts judged differently");
+    require(first.Results == second.Results && first.Lines == second.Lines,
+            "the same values gave different results");
+
+    current = nullptr;
+    return 0;
+}
