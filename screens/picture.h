@@ -1,17 +1,25 @@
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
 namespace screens {
 
-/// A picture stretched to its rectangle with smooth scaling, scaled once per size,
-/// with an optional thin border; it reports clicks.
+/// A picture stretched to its rectangle, with an optional thin border; it reports clicks.
+/// Nothing is decoded until the picture is first painted; it is then decoded straight at
+/// the size drawn, in device pixels, from the file drawn at twice the size on screens of
+/// high density, and shared with every other picture showing the same file at that size.
 class Picture : public QWidget {
     Q_OBJECT
   public:
+    /// Stops the program when `resource` names no file: a missing picture is a fault of
+    /// the build, never of the user.
     Picture(const QString& resource, bool border, QWidget* parent);
+
+    /// The pixels as last painted; null before the first paint.
+    QPixmap decoded() const;
 
   signals:
     void clicked();
@@ -22,8 +30,8 @@ class Picture : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QImage m_image;
-    QPixmap m_scaled; // m_image at the current size, in device pixels
+    QString m_resource;
+    std::shared_ptr<const QPixmap> m_pixmap;
     bool m_border;
     bool m_pressed = false;
 };

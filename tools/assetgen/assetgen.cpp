@@ -8,6 +8,15 @@
 
 namespace assetgen {
 
+QSize atTwice(QSizeF shown) {
+    return (shown * 2).toSize();
+}
+
+QString twiceName(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
 QImage canvas(int width, int height, QColor background) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(background);

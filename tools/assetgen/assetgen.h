@@ -13,11 +13,21 @@
 
 namespace assetgen {
 
-/// Draws the start collage, the man on the scale, the six portraits and the icon.
+// Every picture shown in a control is drawn twice: NAME.EXT, and NAME@2x.EXT drawn anew at
+// twice the size of its control for screens of twice the density.
+
+/// Draws the start collage, the man on the scale, the six portraits, and the icon at every
+/// size into `out`/icons.
 void drawPeoplePictures(const QDir& out);
 /// Draws the pyramid levels, the two pictures of the weekly menu and the body-type chart
-/// (the chart as body_types.png, which the build turns into a GIF).
+/// (the chart as body_types.png and body_types@2x.png, which the build turns into GIFs).
 void drawTeachingPictures(const QDir& out);
+
+/// The pixel size of a picture's second file, drawn for a control `shown` pixels big on a
+/// screen of twice the density.
+QSize atTwice(QSizeF shown);
+/// The name of that second file: `NAME@2x.EXT` for `NAME.EXT`.
+QString twiceName(const QString& name);
 
 /// A canvas of `width` × `height` filled with `background`, ready for a QPainter.
 QImage canvas(int width, int height, QColor background);

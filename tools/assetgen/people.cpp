@@ -108,7 +108,7 @@ QPainterPath wordPath(const QString& word, const QFont& font) {
 
 // A bold capital word with a light outline and a soft shadow, so it reads over any picture.
 void drawTitleWord(QPainter& painter, const QString& word, QPointF centre, qreal pixelSize,
-                   qreal degrees, QColor top, QColor bottom, QColor outline) {
+                   qreal degrees, QColor top, QColor bottom, QColor outline, qreal zoom) {
     const QPainterPath path = wordPath(word, textFont(pixelSize, true));
     painter.save();
     painter.translate(centre);
@@ -118,8 +118,8 @@ void drawTitleWord(QPainter& painter, const QString& word, QPointF centre, qreal
     stroker.setWidth(edge * 2);
     stroker.setJoinStyle(Qt::RoundJoin);
     const QPainterPath rim = stroker.createStroke(path).united(path);
-    drawSoftShadow(painter, rim, QPointF(pixelSize * 0.03, pixelSize * 0.05), pixelSize * 0.06,
-                   QColor(0, 40, 20, 150));
+    drawSoftShadow(painter, rim, QPointF(pixelSize * 0.03, pixelSize * 0.05) * zoom,
+                   pixelSize * 0.06 * zoom, QColor(0, 40, 20, 150));
     painter.fillPath(rim, outline);
     const QRectF r = path.boundingRect();
     QLinearGradient fill(0, r.top(), 0, r.bottom());
@@ -157,7 +157,7 @@ std::vector<QRectF> emojiCells(const QRectF& area, int count) {
     return cells;
 }
 
-void drawTile(QPainter& painter, const Tile& tile, std::mt19937& rng) {
+void drawTile(QPainter& painter, const Tile& tile, std::mt19937& rng, qreal zoom) {
     const QSizeF size(236, 214);
     const QStringList glyphs = QString::fromUtf8(tile.glyphs).split(u' ');
     painter.save();
@@ -166,7 +166,7 @@ void drawTile(QPainter& painter, const Tile& tile, std::mt19937& rng) {
     const QRectF frame(-size.width() / 2, -size.height() / 2, size.width(), size.height());
     QPainterPath framePath;
     framePath.addRoundedRect(frame, 16, 16);
-    drawSoftShadow(painter, framePath, QPointF(5, 9), 12, QColor(0, 50, 20, 120));
+    drawSoftShadow(painter, framePath, QPointF(5, 9) * zoom, 12 * zoom, QColor(0, 50, 20, 120));
     painter.fillPath(framePath, QColor(255, 255, 255));
 
     const QRectF photo = frame.adjusted(10, 10, -10, -10);
@@ -242,9 +242,9 @@ QImage stickerImage(const QString& glyph, qreal size) {
 }
 
 // A single emoji as a sticker, lifted off the ground by a soft shadow.
-void drawSticker(QPainter& painter, const QString& glyph, QPointF centre, qreal size,
-                 qreal degrees) {
-    const QImage sticker = stickerImage(glyph, size);
+void drawSticker(QPainter& painter, const QString& glyph, QPointF centre, qreal size, qreal degrees,
+                 qreal zoom) {
+    const QImage sticker = stickerImage(glyph, size * zoom);
     // The shadow is the sticker's outline shrunk four times, blurred and grown again.
     const int margin = 4;
     const qreal step = 4;
@@ -264,20 +264,33 @@ void drawSticker(QPainter& painter, const QString& glyph, QPointF centre, qreal 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(centre);
     painter.rotate(degrees);
-    const QPointF corner(-sticker.width() / 2.0, -sticker.height() / 2.0);
+    // The images are in the file's pixels, the painter in the collage's own units.
+    const QPointF corner = QPointF(-sticker.width() / 2.0, -sticker.height() / 2.0) / zoom;
     const QPointF lift(size * 0.03, size * 0.06);
-    painter.drawImage(
-        QRectF(corner + lift - QPointF(margin, margin) * step, QSizeF(soft.size()) * step), soft);
-    painter.drawImage(corner, sticker);
+    painter.drawImage(QRectF(corner + lift - QPointF(margin, margin) * step / zoom,
+                             QSizeF(soft.size()) * step / zoom),
+                      soft);
+    painter.drawImage(QRectF(corner, QSizeF(sticker.size()) / zoom), sticker);
     painter.restore();
 }
 
-void drawStartCollage(const QDir& out) {
-    QImage image = canvas(1024, 768, Qt::white);
+// The start screen shows the collage in a control of 585 × 456 pixels.
+const QSizeF shownCollage(585, 456);
+
+// The collage is laid out in units of its first file, 1024 × 768; `pixels` may be another
+// size and shape, as the larger file drawn for the shape shown on screen.
+QImage startCollage(QSize pixels) {
+    const QSizeF design(1024, 768);
+    QImage image = canvas(pixels.width(), pixels.height(), Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    const qreal sx = pixels.width() / design.width();
+    const qreal sy = pixels.height() / design.height();
+    painter.scale(sx, sy);
+    // Shadows and stickers are drawn in pixels of the file.
+    const qreal zoom = std::sqrt(sx * sy);
     std::mt19937 rng(20240601u);
-    drawCollageGround(painter, image.size(), rng);
+    drawCollageGround(painter, design, rng);
 
     // Two rows of photos, with a band between them for the title.
     const Tile tiles[] = {
@@ -291,24 +304,31 @@ void drawStartCollage(const QDir& out) {
         {{892, 652}, 4, 0xece0ff, "👩🏻 👨🏽 🧑🏼 👨🏿"},
     };
     for (const Tile& t : tiles)
-        drawTile(painter, t, rng);
-    drawSticker(painter, QStringLiteral("🥗"), {72, 392}, 118, -12);
-    drawSticker(painter, QStringLiteral("🍕"), {954, 388}, 118, 14);
-    drawSticker(painter, QStringLiteral("🍉"), {548, 262}, 84, 10);
-    drawSticker(painter, QStringLiteral("🧀"), {560, 520}, 84, -8);
+        drawTile(painter, t, rng, zoom);
+    drawSticker(painter, QStringLiteral("🥗"), {72, 392}, 118, -12, zoom);
+    drawSticker(painter, QStringLiteral("🍕"), {954, 388}, 118, 14, zoom);
+    drawSticker(painter, QStringLiteral("🍉"), {548, 262}, 84, 10, zoom);
+    drawSticker(painter, QStringLiteral("🧀"), {560, 520}, 84, -8, zoom);
 
     const QColor dark(0x00, 0x30, 0x20);
     const QColor darkTop(0x0b, 0x4d, 0x33);
     const QColor blue(0x0d, 0x47, 0xa1);
     const QColor blueTop(0x1e, 0x88, 0xe5);
     const QColor rim(255, 255, 250);
-    drawTitleWord(painter, QStringLiteral("ΚΑΛΟ"), {262, 262}, 112, -7, blueTop, blue, rim);
-    drawTitleWord(painter, QStringLiteral("ΥΓΕΙΑ"), {806, 262}, 74, 4, darkTop, dark, rim);
-    drawTitleWord(painter, QStringLiteral("ΔΙΑΤΡΟΦΗ"), {276, 518}, 68, -3, darkTop, dark, rim);
-    drawTitleWord(painter, QStringLiteral("ΖΩΝ"), {800, 518}, 112, 6, blueTop, blue, rim);
-    drawTitleWord(painter, QStringLiteral("ΚΑΛΟΖΩΝ"), {512, 390}, 156, -2, darkTop, dark, rim);
+    drawTitleWord(painter, QStringLiteral("ΚΑΛΟ"), {262, 262}, 112, -7, blueTop, blue, rim, zoom);
+    drawTitleWord(painter, QStringLiteral("ΥΓΕΙΑ"), {806, 262}, 74, 4, darkTop, dark, rim, zoom);
+    drawTitleWord(painter, QStringLiteral("ΔΙΑΤΡΟΦΗ"), {276, 518}, 68, -3, darkTop, dark, rim,
+                  zoom);
+    drawTitleWord(painter, QStringLiteral("ΖΩΝ"), {800, 518}, 112, 6, blueTop, blue, rim, zoom);
+    drawTitleWord(painter, QStringLiteral("ΚΑΛΟΖΩΝ"), {512, 390}, 156, -2, darkTop, dark, rim,
+                  zoom);
     painter.end();
-    saveJpeg(image, out, QStringLiteral("start_collage.jpg"));
+    return image;
+}
+
+void drawStartCollage(const QDir& out) {
+    saveJpeg(startCollage({1024, 768}), out, QStringLiteral("start_collage.jpg"));
+    saveJpeg(startCollage(atTwice(shownCollage)), out, QStringLiteral("start_collage@2x.jpg"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -828,8 +848,7 @@ void drawBust(QPainter& painter, const Person& who) {
 const QSizeF shownPortrait(161, 145);
 constexpr bool composeInShownFrame = true;
 
-void drawPortrait(const QDir& out, const QString& name, QSize pixels, const Person& who,
-                  QColor light, QColor deep) {
+QImage portrait(QSize pixels, const Person& who, QColor light, QColor deep) {
     QImage image = canvas(pixels.width(), pixels.height(), Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -854,7 +873,15 @@ void drawPortrait(const QDir& out, const QString& name, QSize pixels, const Pers
                    withAlpha(deep.darker(150), 80));
     drawBust(painter, who);
     painter.end();
-    saveJpeg(image, out, name);
+    return image;
+}
+
+// Saves the portrait at `pixels` and, for screens of twice the density, at twice the size of
+// its control, `shown`.
+void drawPortrait(const QDir& out, const QString& name, QSize pixels, QSizeF shown,
+                  const Person& who, QColor light, QColor deep) {
+    saveJpeg(portrait(pixels, who, light, deep), out, name);
+    saveJpeg(portrait(atTwice(shown), who, light, deep), out, twiceName(name));
 }
 
 void drawPortraits(const QDir& out) {
@@ -867,39 +894,39 @@ void drawPortraits(const QDir& out) {
                     Clothes::Sweater};
     olderMan.older = true;
     olderMan.glasses = true;
-    drawPortrait(out, QStringLiteral("portrait_older_man.jpg"), {1519, 1600}, olderMan,
-                 QColor(0xe8, 0xf1, 0xf8), QColor(0x9d, 0xb9, 0xd2));
+    drawPortrait(out, QStringLiteral("portrait_older_man.jpg"), {1519, 1600}, shownPortrait,
+                 olderMan, QColor(0xe8, 0xf1, 0xf8), QColor(0x9d, 0xb9, 0xd2));
 
     Person girl{fair, QColor(0x8a, 0x55, 0x2e), HairStyle::LongFringe, QColor(0xff, 0xb7, 0x2b),
                 Clothes::TShirt};
     girl.child = true;
     girl.shoulders = 0.8;
-    drawPortrait(out, QStringLiteral("portrait_young_girl.jpg"), {250, 233}, girl,
+    drawPortrait(out, QStringLiteral("portrait_young_girl.jpg"), {250, 233}, shownPortrait, girl,
                  QColor(0xff, 0xf0, 0xf4), QColor(0xf2, 0xa9, 0xc0));
 
     Person youngMan{brown, QColor(0x2e, 0x20, 0x18), HairStyle::Short, QColor(0x2e, 0x9c, 0x8f),
                     Clothes::Shirt};
-    drawPortrait(out, QStringLiteral("portrait_young_man.jpg"), {310, 209}, youngMan,
+    drawPortrait(out, QStringLiteral("portrait_young_man.jpg"), {310, 209}, shownPortrait, youngMan,
                  QColor(0xf6, 0xf2, 0xe4), QColor(0xcf, 0xc2, 0x9a));
 
     Person youngWoman{light, QColor(0xe0, 0xb0, 0x5a), HairStyle::LongSwept,
                       QColor(0x6a, 0x5a, 0xcd), Clothes::TShirt};
     youngWoman.shoulders = 0.9;
-    drawPortrait(out, QStringLiteral("portrait_young_woman.jpg"), {900, 1204}, youngWoman,
-                 QColor(0xe8, 0xfb, 0xf4), QColor(0x8f, 0xd3, 0xbf));
+    drawPortrait(out, QStringLiteral("portrait_young_woman.jpg"), {900, 1204}, QSizeF(161, 153),
+                 youngWoman, QColor(0xe8, 0xfb, 0xf4), QColor(0x8f, 0xd3, 0xbf));
 
     Person teen{light, QColor(0x4a, 0x30, 0x1e), HairStyle::Spiky, QColor(0xd9, 0x22, 0x2a),
                 Clothes::Hoodie};
     teen.shoulders = 0.92;
-    drawPortrait(out, QStringLiteral("portrait_teen_boy.jpg"), {265, 360}, teen,
+    drawPortrait(out, QStringLiteral("portrait_teen_boy.jpg"), {265, 360}, shownPortrait, teen,
                  QColor(0xee, 0xf4, 0xfb), QColor(0xa8, 0xbe, 0xd8));
 
     Person olderWoman{fair, QColor(0xc8, 0x4a, 0x22), HairStyle::CurlyBob, QColor(0x2f, 0x8f, 0x5a),
                       Clothes::Cardigan};
     olderWoman.older = true;
     olderWoman.shoulders = 0.9;
-    drawPortrait(out, QStringLiteral("portrait_older_woman.jpg"), {335, 311}, olderWoman,
-                 QColor(0xff, 0xf6, 0xe6), QColor(0xe9, 0xc6, 0x92));
+    drawPortrait(out, QStringLiteral("portrait_older_woman.jpg"), {335, 311}, shownPortrait,
+                 olderWoman, QColor(0xff, 0xf6, 0xe6), QColor(0xe9, 0xc6, 0x92));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1087,16 +1114,21 @@ void drawSportsMan(QPainter& painter) {
     painter.restore();
 }
 
-void drawManOnScale(const QDir& out) {
-    QImage image = canvas(233, 350, Qt::white);
+QImage manOnScale(QSize pixels) {
+    QImage image = canvas(pixels.width(), pixels.height(), Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(233 / shownScale.width(), 350 / shownScale.height());
+    painter.scale(pixels.width() / shownScale.width(), pixels.height() / shownScale.height());
     drawClinic(painter);
     drawColumnScale(painter);
     drawSportsMan(painter);
     painter.end();
-    saveJpeg(image, out, QStringLiteral("man_on_scale.jpg"));
+    return image;
+}
+
+void drawManOnScale(const QDir& out) {
+    saveJpeg(manOnScale({233, 350}), out, QStringLiteral("man_on_scale.jpg"));
+    saveJpeg(manOnScale(atTwice(shownScale)), out, QStringLiteral("man_on_scale@2x.jpg"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -515,15 +515,22 @@ void drawPyramid(QPainter& p) {
     drawExercise(p, t);
 }
 
+QImage pyramidPiece(const PyramidPiece& piece, QSize pixels) {
+    QImage image = canvas(pixels.width(), pixels.height(), Qt::white);
+    QPainter p(&image);
+    p.scale(pixels.width() / kShownWidth, pixels.height() / piece.shownHeight);
+    p.translate(0, -piece.shownTop);
+    drawPyramid(p);
+    p.end();
+    return image;
+}
+
 void drawPyramidPieces(const QDir& out) {
     for (const PyramidPiece& piece : kPieces) {
-        QImage image = canvas(kPieceWidth, piece.height, Qt::white);
-        QPainter p(&image);
-        p.scale(kPieceWidth / kShownWidth, piece.height / piece.shownHeight);
-        p.translate(0, -piece.shownTop);
-        drawPyramid(p);
-        p.end();
-        saveJpeg(image, out, QString::fromLatin1(piece.name));
+        const QString name = QString::fromLatin1(piece.name);
+        saveJpeg(pyramidPiece(piece, {kPieceWidth, piece.height}), out, name);
+        saveJpeg(pyramidPiece(piece, atTwice({kShownWidth, piece.shownHeight})), out,
+                 twiceName(name));
     }
 }
 
@@ -599,9 +606,9 @@ void drawWoodenTable(QPainter& p, const QRectF& r, std::mt19937& random) {
 }
 
 /// A generous heap of fresh fruit and vegetables on a wooden table.
-void drawProduce(const QDir& out) {
+QImage produce(QSize pixels) {
     const QSizeF logical(1200.0 * 131 / 129, 1200);
-    QImage image = canvas(1600, 1200, QColor(120, 70, 30));
+    QImage image = canvas(pixels.width(), pixels.height(), QColor(120, 70, 30));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(image.width() / logical.width(), image.height() / logical.height());
@@ -676,7 +683,13 @@ void drawProduce(const QDir& out) {
     light.setColorAt(1, QColor(40, 20, 0, 120));
     p.fillRect(QRectF(QPointF(0, 0), logical), light);
     p.end();
-    saveJpeg(image, out, QStringLiteral("menu_produce.jpg"));
+    return image;
+}
+
+void drawProduce(const QDir& out) {
+    saveJpeg(produce({1600, 1200}), out, QStringLiteral("menu_produce.jpg"));
+    // Shown in a control of 131 × 129 pixels.
+    saveJpeg(produce(atTwice({131, 129})), out, QStringLiteral("menu_produce@2x.jpg"));
 }
 
 /// A white plate seen from a little above.
@@ -893,9 +906,9 @@ void drawTablecloth(QPainter& p, const QSizeF& size) {
 }
 
 /// A Greek meal: a rusk with tomato and cheese, tzatziki and a salad on a checked cloth.
-void drawMeal(const QDir& out) {
+QImage meal(QSize pixels) {
     const QSizeF logical(450.0 * 131 / 143, 450);
-    QImage image = canvas(600, 450, Qt::white);
+    QImage image = canvas(pixels.width(), pixels.height(), Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(image.width() / logical.width(), image.height() / logical.height());
@@ -916,7 +929,13 @@ void drawMeal(const QDir& out) {
     drawPlate(p, QRectF(36, 206, 340, 214));
     drawRusk(p, QRectF(88, 232, 236, 128), 34, random);
     p.end();
-    saveJpeg(image, out, QStringLiteral("menu_meal.jpg"));
+    return image;
+}
+
+void drawMeal(const QDir& out) {
+    saveJpeg(meal({600, 450}), out, QStringLiteral("menu_meal.jpg"));
+    // Shown in a control of 131 × 143 pixels.
+    saveJpeg(meal(atTwice({131, 143})), out, QStringLiteral("menu_meal@2x.jpg"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1038,10 +1057,12 @@ QPainterPath figure(bool woman, qreal fat, qreal height) {
 }
 
 /// Two rows of seven silhouettes, from underweight to obese: women above, men below.
-void drawBodyTypes(const QDir& out) {
-    QImage image = canvas(418, 335, Qt::white);
+QImage bodyTypes(QSize pixels) {
+    QImage image = canvas(pixels.width(), pixels.height(), Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // Laid out in the units of the first file, 418 × 335.
+    p.scale(pixels.width() / 418.0, pixels.height() / 335.0);
     const QColor ink(45, 45, 50);
     const std::array<QString, 2> captions{QStringLiteral("Women: from underweight to obese"),
                                           QStringLiteral("Men: from underweight to obese")};
@@ -1066,7 +1087,13 @@ void drawBodyTypes(const QDir& out) {
         }
     }
     p.end();
-    savePng(image, out, QStringLiteral("body_types.png"));
+    return image;
+}
+
+void drawBodyTypes(const QDir& out) {
+    savePng(bodyTypes({418, 335}), out, QStringLiteral("body_types.png"));
+    // Shown in a control of 265 × 257 pixels.
+    savePng(bodyTypes(atTwice({265, 257})), out, QStringLiteral("body_types@2x.png"));
 }
 
 } // namespace
