@@ -16,14 +16,23 @@ ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent) {
     view()->installEventFilter(this);
     view()->viewport()->installEventFilter(this);
     lineEdit()->installEventFilter(this);
+    // The box would make an entry whose text the field holds current when editing ends
+    // (Enter, or the focus leaving): only a pick may move the current entry.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, &ChoiceList::takeChoice);
 }
 
 void ChoiceList::fill(const QStringList& entries, const QString& prompt) {
     clear();
     addItems(entries);
-    // Adding to an empty box selects its first entry: undo that and show the prompt.
+    // Adding to an empty box makes its first entry current.
+    showPrompt(prompt);
+}
+
+void ChoiceList::showPrompt(const QString& prompt) {
     setCurrentIndex(-1);
+    // The open list keeps the row of the last pick selected, and screen readers report it.
+    view()->selectionModel()->clear();
     setEditText(prompt);
 }
 
@@ -63,11 +72,31 @@ bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
         m_picked = index.isValid() ? index.row() : -1;
     } else if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
                watched == view()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        // Taking the focus makes the first row current without highlighting it: only a
+        // highlighted row is the person's.
+        const QModelIndex current = view()->currentIndex();
+        const bool highlighted = current.isValid() && view()->selectionModel()->isSelected(current);
+        if (enter && !highlighted) {
+            // Enter with no entry highlighted closes the list and chooses nothing.
+            m_picked = -1;
+            if (view()->isVisible())
+                hidePopup();
+            event->accept();
+            return true;
+        }
+        if (!highlighted && event->type() == QEvent::KeyPress &&
+            (key == Qt::Key_Down || key == Qt::Key_Up) && count() > 0) {
+            // From no highlighted entry, an arrow highlights the first.
+            view()->selectionModel()->setCurrentIndex(
+                model()->index(0, modelColumn(), rootModelIndex()),
+                QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
         // The open list takes Enter when the key is offered as a shortcut, before its key
         // press; a key press that reaches the list after it closed picks nothing.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool accept = (key == Qt::Key_Return || key == Qt::Key_Enter) && view()->isVisible();
-        m_picked = accept && view()->currentIndex().isValid() ? view()->currentIndex().row() : -1;
+        m_picked = enter && view()->isVisible() ? current.row() : -1;
     }
     return QComboBox::eventFilter(watched, event);
 }

@@ -6,8 +6,9 @@ namespace screens {
 
 /// An editable drop-down list whose only choice is an entry picked in the open list
 /// (mouse, or arrow keys and Enter) or with Up/Down on the closed box. Typing, Enter or
-/// Tab in the edit field and the mouse wheel choose nothing; typed text is never added
-/// to the list and nothing completes it.
+/// Tab in the edit field and the mouse wheel choose nothing and leave the current entry
+/// where it was; typed text is never added to the list and nothing completes it. In the
+/// open list with no entry highlighted, Enter closes it and an arrow highlights the first.
 class ChoiceList : public QComboBox {
     Q_OBJECT
   public:
@@ -15,6 +16,9 @@ class ChoiceList : public QComboBox {
 
     /// Replaces the entries, leaves none selected and shows `prompt` in the field.
     void fill(const QStringList& entries, const QString& prompt);
+    /// Shows `prompt` in the field with no entry current, as before the first choice: Down
+    /// then chooses the first entry and the open list highlights none.
+    void showPrompt(const QString& prompt);
 
   signals:
     /// An entry was chosen; its text is now the field's text.

@@ -102,7 +102,7 @@ void Form4::resetPyramid() {
 }
 
 void Form4::restorePrompt() {
-    m_menus->setEditText(qs(Prompt));
+    m_menus->showPrompt(qs(Prompt));
 }
 
 void Form4::startPyramid() {

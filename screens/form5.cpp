@@ -70,7 +70,7 @@ void Form5::showAdvice() {
 }
 
 void Form5::mouseMovedOverBackground() {
-    m_types->setEditText(qs(Prompt));
+    m_types->showPrompt(qs(Prompt));
 }
 
 } // namespace screens

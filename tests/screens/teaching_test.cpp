@@ -13,6 +13,7 @@
 #include "screens/widgets.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@ namespace {
 enum class Teaching { Menus, Health, Week };
 enum class Way { MousePick, OpenListKeys, ClosedBoxDown, ClosedBoxUp };
 enum class NoChoice { Typing, Enter, Tab, WheelUp, WheelDown };
+enum class AfterPrompt { ClosedBoxDown, OpenList, OpenListEnter, ScreenReader };
 enum class Route { ChooseMenu, BackFromWeek, BackToResults, AgainFromResults };
 
 const QString MenuPrompt = QStringLiteral("ΕΠΙΛΕΞΤΕ ΜΕΝΟΥ");
@@ -104,8 +106,13 @@ QStringList snapshot(QWidget* screen, const QString& leaveOut = {}) {
     QAbstractItemView* entries = list->view();
     if (!QTest::qWaitForWindowExposed(entries->window()))
         return false;
-    for (int guard = 0; entries->currentIndex().row() != row && guard <= list->count(); ++guard)
-        QTest::keyClick(entries, entries->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+    // Nothing is highlighted until an arrow key highlights the first entry.
+    const auto highlighted = [entries] {
+        const QModelIndex current = entries->currentIndex();
+        return entries->selectionModel()->isSelected(current) ? current.row() : -1;
+    };
+    for (int guard = 0; highlighted() != row && guard <= list->count(); ++guard)
+        QTest::keyClick(entries, highlighted() < row ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(entries, Qt::Key_Return);
     return true;
 }
@@ -133,6 +140,7 @@ void withoutPlatformNotes(QtMsgType kind, const QMessageLogContext& context, con
 Q_DECLARE_METATYPE(Teaching)
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(NoChoice)
+Q_DECLARE_METATYPE(AfterPrompt)
 Q_DECLARE_METATYPE(Route)
 
 class TeachingTest : public QObject {
@@ -149,6 +157,8 @@ class TeachingTest : public QObject {
     void listKeepsItsEntriesOverVisits();
     void noChoiceWithoutAPick_data();
     void noChoiceWithoutAPick();
+    void promptForgetsTheChoice_data();
+    void promptForgetsTheChoice();
     void focusOnArrival_data();
     void focusOnArrival();
     void exitQuestion_data();
@@ -181,6 +191,7 @@ class TeachingTest : public QObject {
     [[nodiscard]] bool press(QWidget* on, const char* button, QWidget* arrival);
     [[nodiscard]] bool open(Teaching which);
     [[nodiscard]] bool choose(Teaching which, Way way, int entry);
+    [[nodiscard]] bool putPromptBack(Teaching which);
     QWidget* level(int k) {
         return shell().form4().findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
     }
@@ -242,6 +253,21 @@ bool TeachingTest::choose(Teaching which, Way way, int entry) {
         break;
     }
     return which != Teaching::Menus || QTest::qWaitForWindowExposed(&shell().form6());
+}
+
+/// Puts the prompt back into the list of `which` as the person does: back from the weekly
+/// menu, or a mouse move over the bare background of the health problems.
+bool TeachingTest::putPromptBack(Teaching which) {
+    if (which == Teaching::Menus)
+        return press(&shell().form6(), "Command2", &shell().form4());
+    QWidget* health = &shell().form5();
+    const QPoint bare(health->width() - 4, health->height() - 4);
+    if (health->childAt(bare))
+        return false;
+    QWidget* park = find(health, "Label1");
+    QTest::mouseMove(park, park->rect().center());
+    QTest::mouseMove(health, bare);
+    return true;
 }
 
 /// The pyramid's levels that are not hidden, by number (1 the base, 7 the heading).
@@ -365,8 +391,8 @@ void TeachingTest::noChoiceWithoutAPick() {
     QFETCH(NoChoice, action);
     QFETCH(QString, typed);
 
-    // A list with an entry chosen before and a middle entry current, so that a wheel turn
-    // either way would have somewhere to go.
+    // A list with an entry chosen before (on the menus, the prompt put back since), so that
+    // a wheel turn either way or a typed title would have somewhere to go.
     QVERIFY(open(which));
     QWidget* on = &screen(which);
     QVERIFY(choose(which, Way::MousePick, 2));
@@ -397,6 +423,87 @@ void TeachingTest::noChoiceWithoutAPick() {
     QVERIFY(on->isVisible());
     QCOMPARE(visibleCount({&shell().form3(), &shell().form6(), &shell().form7()}), 0);
     QCOMPARE(list->count(), entries);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+void TeachingTest::promptForgetsTheChoice_data() {
+    QTest::addColumn<Teaching>("which");
+    QTest::addColumn<AfterPrompt>("then");
+
+    QTest::newRow("menus: Down on the closed box takes the first")
+        << Teaching::Menus << AfterPrompt::ClosedBoxDown;
+    QTest::newRow("menus: the open list highlights none, Down and Enter take the first")
+        << Teaching::Menus << AfterPrompt::OpenList;
+    QTest::newRow("menus: Enter in the open list chooses nothing")
+        << Teaching::Menus << AfterPrompt::OpenListEnter;
+    QTest::newRow("menus: a screen reader finds no entry selected")
+        << Teaching::Menus << AfterPrompt::ScreenReader;
+    QTest::newRow("health: Down on the closed box takes the first")
+        << Teaching::Health << AfterPrompt::ClosedBoxDown;
+    QTest::newRow("health: the open list highlights none, Down and Enter take the first")
+        << Teaching::Health << AfterPrompt::OpenList;
+    QTest::newRow("health: Enter in the open list chooses nothing")
+        << Teaching::Health << AfterPrompt::OpenListEnter;
+    QTest::newRow("health: a screen reader finds no entry selected")
+        << Teaching::Health << AfterPrompt::ScreenReader;
+}
+
+void TeachingTest::promptForgetsTheChoice() {
+    QFETCH(Teaching, which);
+    QFETCH(AfterPrompt, then);
+
+    QVERIFY(open(which));
+    QVERIFY(choose(which, Way::MousePick, 3));
+    QVERIFY(putPromptBack(which));
+    ChoiceList* list = listOf(which);
+    const QString prompt = which == Teaching::Menus ? MenuPrompt : HealthPrompt;
+    QCOMPARE(list->currentText(), prompt);
+    QCOMPARE(list->currentIndex(), -1);
+
+    switch (then) {
+    case AfterPrompt::ClosedBoxDown:
+        QVERIFY(choose(which, Way::ClosedBoxDown, 0));
+        break;
+    case AfterPrompt::OpenList:
+    case AfterPrompt::OpenListEnter: {
+        const QStringList before = snapshot(&screen(which));
+        static_cast<QComboBox*>(list)->showPopup(); // as a click on the arrow does
+        QAbstractItemView* entries = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(entries->window()));
+        QVERIFY(entries->selectionModel()->selectedIndexes().isEmpty());
+        if (then == AfterPrompt::OpenListEnter) {
+            QTest::keyClick(entries, Qt::Key_Return);
+            QVERIFY(!entries->isVisible());
+            QCOMPARE(snapshot(&screen(which)), before);
+            return;
+        }
+        QTest::keyClick(entries, Qt::Key_Down);
+        QTest::keyClick(entries, Qt::Key_Return);
+        QVERIFY(which != Teaching::Menus || QTest::qWaitForWindowExposed(&shell().form6()));
+        break;
+    }
+    case AfterPrompt::ScreenReader: {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(box->text(QAccessible::Value), prompt);
+        QAccessibleInterface* entries = nullptr;
+        for (int i = 0; i < box->childCount() && !entries; ++i)
+            if (box->child(i)->role() == QAccessible::List)
+                entries = box->child(i);
+        QVERIFY(entries);
+        QCOMPARE(entries->childCount(), list->count());
+        for (int i = 0; i < entries->childCount(); ++i)
+            QVERIFY2(!entries->child(i)->state().selected,
+                     qPrintable(entries->child(i)->text(QAccessible::Name)));
+        return;
+    }
+    }
+    const QString first = (which == Teaching::Menus ? menuTitles() : bodyTypes()).constFirst();
+    QCOMPARE(list->currentText(), first);
+    QCOMPARE(list->currentIndex(), 0);
+    if (which == Teaching::Menus)
+        QCOMPARE(shell().form6().windowTitle(), first);
+    else
+        QCOMPARE(find<QLabel>(&shell().form5(), "Label2")->text(), first);
 }
 
 // --- What all three screens share ------------------------------------------------------
@@ -632,8 +739,7 @@ void TeachingTest::choosingAMenuShowsItsWeek_data() {
     QTest::newRow("keys in the open list: the sixth") << -1 << Way::OpenListKeys << 5;
     QTest::newRow("keys in the open list: the last") << -1 << Way::OpenListKeys << 10;
     QTest::newRow("Down on the closed box at the prompt") << -1 << Way::ClosedBoxDown << 0;
-    QTest::newRow("Down on the closed box after the third") << 2 << Way::ClosedBoxDown << 3;
-    QTest::newRow("Up on the closed box after the third") << 2 << Way::ClosedBoxUp << 1;
+    QTest::newRow("Down on the closed box, back at the prompt") << 2 << Way::ClosedBoxDown << 0;
     QTest::newRow("the same menu again") << 5 << Way::MousePick << 5;
     QTest::newRow("1000 calories after 2400") << 3 << Way::MousePick << 0;
     QTest::newRow("1000 calories after the vegetarian") << 9 << Way::OpenListKeys << 0;
@@ -755,15 +861,10 @@ void TeachingTest::promptBackOnlyOverBareBackground() {
         labels << find<QLabel>(health, name)->text();
     const QString chosen = listOf(Teaching::Health)->currentText();
 
-    QWidget* park = find(health, "Label1");
-    if (over.isEmpty()) {
-        const QPoint bare(health->width() - 4, health->height() - 4);
-        QVERIFY(!health->childAt(bare));
-        QTest::mouseMove(park, park->rect().center());
-        QTest::mouseMove(health, bare);
-    } else {
-        hover(health->findChild<QWidget*>(over), park);
-    }
+    if (over.isEmpty())
+        QVERIFY(putPromptBack(Teaching::Health));
+    else
+        hover(health->findChild<QWidget*>(over), find(health, "Label1"));
 
     QCOMPARE(listOf(Teaching::Health)->currentText(), prompt ? HealthPrompt : chosen);
     QStringList after;
