@@ -274,8 +274,10 @@ void drawSticker(QPainter& painter, const QString& glyph, QPointF centre, qreal 
     painter.restore();
 }
 
-// The start screen shows the collage in a control of 585 × 456 pixels.
-const QSizeF shownCollage(585, 456);
+// The start screen shows the collage in a control of 585 × 456 pixels, inside a border of
+// one pixel. The second file matches the picture inside the border exactly: a JPEG decoded at
+// its own size is several times faster than one scaled by a few pixels on the way.
+const QSizeF shownCollage(583, 454);
 
 // The collage is laid out in units of its first file, 1024 × 768; `pixels` may be another
 // size and shape, as the larger file drawn for the shape shown on screen.

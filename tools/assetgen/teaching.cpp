@@ -688,8 +688,8 @@ QImage produce(QSize pixels) {
 
 void drawProduce(const QDir& out) {
     saveJpeg(produce({1600, 1200}), out, QStringLiteral("menu_produce.jpg"));
-    // Shown in a control of 131 × 129 pixels.
-    saveJpeg(produce(atTwice({131, 129})), out, QStringLiteral("menu_produce@2x.jpg"));
+    // Shown in a control of 131 × 129 pixels, inside a border of one pixel.
+    saveJpeg(produce(atTwice({129, 127})), out, QStringLiteral("menu_produce@2x.jpg"));
 }
 
 /// A white plate seen from a little above.
@@ -934,8 +934,8 @@ QImage meal(QSize pixels) {
 
 void drawMeal(const QDir& out) {
     saveJpeg(meal({600, 450}), out, QStringLiteral("menu_meal.jpg"));
-    // Shown in a control of 131 × 143 pixels.
-    saveJpeg(meal(atTwice({131, 143})), out, QStringLiteral("menu_meal@2x.jpg"));
+    // Shown in a control of 131 × 143 pixels, inside a border of one pixel.
+    saveJpeg(meal(atTwice({129, 141})), out, QStringLiteral("menu_meal@2x.jpg"));
 }
 
 // ---------------------------------------------------------------------------------------
