@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # Our own builds treat warnings as errors; a plain cmake build does not.
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALOZON_WERROR=ON
 
-.PHONY: all deps configure build test run assets snapshot format format-check clean sanitize fuzz
+.PHONY: all deps configure build test run assets snapshot format format-check clean bench sanitize fuzz
 
 all: build
 
@@ -49,6 +49,14 @@ fuzz: deps
 	cmake --preset fuzz $(FUZZ_CMAKE_FLAGS)
 	cmake --build --preset fuzz -j $(JOBS)
 	fuzz/run build-fuzz $(FUZZ_SECONDS)
+
+# Start-up, memory and screen figures beside a bare Qt window, in a Release build of its own,
+# printed as one table (needs no display: it starts its own X server).
+BENCH_BUILD ?= build-benchmarks
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALOZON_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target start_program start_bare tour_program screens_bench
+	bench/run.py $(BENCH_BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -5,29 +5,31 @@
 namespace kalozon {
 namespace {
 
-const std::array<WeeklyMenu, MenuCount> Catalogue{
-    menus::Calories1000,     menus::Calories1900, menus::Calories2200, menus::Calories2400,
-    menus::Calories3200,     menus::Calories3500, menus::Diabetic,     menus::AntiStress,
-    menus::LowBloodPressure, menus::Vegetarian,   menus::Gastritis,
+// The menus' addresses, not copies of them: a table of addresses is fixed when the program
+// is linked, so nothing runs at start-up to fill it.
+constinit const std::array<const WeeklyMenu*, MenuCount> Catalogue{
+    &menus::Calories1000,     &menus::Calories1900, &menus::Calories2200, &menus::Calories2400,
+    &menus::Calories3200,     &menus::Calories3500, &menus::Diabetic,     &menus::AntiStress,
+    &menus::LowBloodPressure, &menus::Vegetarian,   &menus::Gastritis,
 };
 
 } // namespace
 
-std::span<const WeeklyMenu, MenuCount> MenuCatalogue() {
+std::span<const WeeklyMenu* const, MenuCount> MenuAddresses() {
     return Catalogue;
 }
 
 std::array<std::u16string_view, MenuCount> Titles() {
     std::array<std::u16string_view, MenuCount> titles;
     for (std::size_t i = 0; i < MenuCount; ++i)
-        titles[i] = Catalogue[i].Title;
+        titles[i] = Catalogue[i]->Title;
     return titles;
 }
 
 const WeeklyMenu* FindMenu(std::u16string_view title) {
-    for (const WeeklyMenu& menu : Catalogue)
-        if (menu.Title == title)
-            return &menu;
+    for (const WeeklyMenu* menu : Catalogue)
+        if (menu->Title == title)
+            return menu;
     return nullptr;
 }
 

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
+#include <ranges>
 #include <span>
 #include <string_view>
 
@@ -29,8 +29,14 @@ struct WeeklyMenu {
     }
 };
 
-/// The eleven menus in list order.
-std::span<const WeeklyMenu, MenuCount> MenuCatalogue();
+/// The addresses of the eleven menus in list order.
+std::span<const WeeklyMenu* const, MenuCount> MenuAddresses();
+
+/// The eleven menus in list order, read in place through their addresses.
+inline auto MenuCatalogue() {
+    return MenuAddresses() |
+           std::views::transform([](const WeeklyMenu* menu) -> const WeeklyMenu& { return *menu; });
+}
 
 /// The eleven titles in list order; the fifth character of each is the Latin "Y".
 std::array<std::u16string_view, MenuCount> Titles();

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Measures the program beside a bare Qt window and prints one table.
+
+Usage: bench/run.py BUILD_DIR [--pairs N] [--tours N] [--repetitions N]
+
+BUILD_DIR holds a build made with -DKALOZON_BENCH=ON. The script starts its own X server
+(Xvfb, on a display number the server picks itself) and stops it at the end. Whole-process
+times alternate the program and the bare window, so that whatever else the machine does
+falls on both alike; every figure is a median.
+"""
+
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+FRAME_60HZ_MS = 1000 / 60
+
+
+class Xvfb:
+    """An X server of our own, on the first free display."""
+
+    def __enter__(self):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                sys.exit("Xvfb did not start")
+            number += chunk
+        os.close(read)
+        self.display = ":" + number.decode().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+
+
+def run(command, env):
+    """Runs `command` and returns its output and the wall time from spawn to exit, in ms."""
+    begin = time.perf_counter_ns()
+    done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          text=True, check=False)
+    elapsed = (time.perf_counter_ns() - begin) / 1e6
+    if done.returncode != 0:
+        sys.exit(f"{command[0]} failed with {done.returncode}")
+    return done.stdout, elapsed
+
+
+def peak_rss(output):
+    return int(re.search(r"^peak_rss_kib (\d+)$", output, re.M).group(1))
+
+
+def spawn_pairs(bench_dir, env, pairs):
+    """Alternates the program's start and the bare window's, ABBA so neither always goes first."""
+    times = {"program": [], "bare": []}
+    rss = {"program": [], "bare": []}
+    programs = {"program": bench_dir / "start_program", "bare": bench_dir / "start_bare"}
+    for i in range(pairs):
+        order = ["program", "bare"] if i % 2 == 0 else ["bare", "program"]
+        for name in order:
+            output, ms = run([str(programs[name])], env)
+            times[name].append(ms)
+            rss[name].append(peak_rss(output))
+    return times, rss
+
+
+def tours(bench_dir, env, count):
+    rss, steps = [], {}
+    for _ in range(count):
+        output, _ = run([str(bench_dir / "tour_program")], env)
+        rss.append(peak_rss(output))
+        for name, ms in re.findall(r"^step (\S+) ([\d.]+)$", output, re.M):
+            steps.setdefault(name, []).append(float(ms))
+    return rss, steps
+
+
+def benchmarks(bench_dir, env, repetitions):
+    """The in-process figures: name -> median in ms (the assessment in ns)."""
+    output, _ = run([str(bench_dir / "screens_bench"), "--benchmark_format=json",
+                     f"--benchmark_repetitions={repetitions}",
+                     "--benchmark_report_aggregates_only=true"], env)
+    figures = {}
+    for b in json.loads(output)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            # Window figures wait for the display, so they are wall time; the assessment
+            # only computes, so its CPU time is the figure a busy machine does not blur.
+            figures[b["run_name"].removesuffix("/manual_time")] = b["real_time" if "manual_time" in b["name"] else "cpu_time"]
+    return figures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build_dir", type=Path)
+    parser.add_argument("--pairs", type=int, default=21)
+    parser.add_argument("--tours", type=int, default=7)
+    parser.add_argument("--repetitions", type=int, default=5)
+    args = parser.parse_args()
+    bench_dir = args.build_dir / "bench"
+
+    runtime = tempfile.mkdtemp(prefix="kalozon-bench-")
+    os.chmod(runtime, 0o700)
+    base = dict(os.environ, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    base.pop("WAYLAND_DISPLAY", None)
+    offscreen = dict(base, QT_QPA_PLATFORM="offscreen")
+
+    rows = []
+
+    def row(figure, ours, bare, unit, target, holds):
+        ratio = f"{ours / bare:.2f}" if bare else ""
+        bare_text = f"{bare:.{digits(bare)}f} {unit}" if bare else ""
+        rows.append((figure, f"{ours:.{digits(ours)}f} {unit}", bare_text, ratio, target,
+                     "yes" if holds else "NO"))
+
+    with Xvfb() as x:
+        xcb = dict(base, QT_QPA_PLATFORM="xcb", DISPLAY=x.display)
+        print(f"Xvfb on {x.display}; {args.pairs} pairs, {args.tours} tours, "
+              f"{args.repetitions} repetitions", file=sys.stderr)
+        times, start_rss = spawn_pairs(bench_dir, xcb, args.pairs)
+        tour_rss, steps = tours(bench_dir, xcb, args.tours)
+        in_process = {"offscreen": benchmarks(bench_dir, offscreen, args.repetitions),
+                      "xcb": benchmarks(bench_dir, xcb, args.repetitions)}
+
+    med = statistics.median
+    t_ours, t_bare = med(times["program"]), med(times["bare"])
+    row("start to first frame, whole process (xcb)", t_ours, t_bare, "ms", "≤ 1.15 × bare",
+        t_ours <= 1.15 * t_bare)
+    r_ours, r_bare = med(start_rss["program"]) / 1024, med(start_rss["bare"]) / 1024
+    row("peak RSS at start (xcb)", r_ours, r_bare, "MiB", "≤ 1.3 × bare", r_ours <= 1.3 * r_bare)
+    r_tour = med(tour_rss) / 1024
+    row("peak RSS over the full tour (xcb)", r_tour, r_bare, "MiB", "≤ 2 × bare",
+        r_tour <= 2 * r_bare)
+    assessment = in_process["offscreen"]["assessment"]
+    row("assessment, four texts to six lines", assessment, None, "ns", "< 1 µs",
+        assessment < 1000)
+    for platform, figures in in_process.items():
+        bare = figures["first_show/bare"]
+        for name in sorted(n for n in figures if n.startswith("first_show/Form")):
+            ours = figures[name]
+            row(f"first creation and show of {name.split('/')[1]} ({platform})", ours, bare, "ms",
+                "≤ 1.15 × bare", ours <= 1.15 * bare)
+    for platform, figures in in_process.items():
+        bare = figures["move/bare"]
+        for name in sorted(n for n in figures if n.startswith("move/Form")):
+            ours = figures[name]
+            row(f"move {name.split('/')[1]} ({platform})", ours, bare, "ms",
+                f"< {FRAME_60HZ_MS:.1f} ms", ours < FRAME_60HZ_MS)
+
+    header = ("figure", "ΚΑΛΟΖΩΝ", "bare window", "ratio", "target", "holds")
+    print("| " + " | ".join(header) + " |")
+    print("|" + "---|" * len(header))
+    for r in rows:
+        print("| " + " | ".join(r) + " |")
+    print()
+    print(f"Whole-process times over {args.pairs} pairs: program "
+          f"{min(times['program']):.0f}–{max(times['program']):.0f} ms, bare "
+          f"{min(times['bare']):.0f}–{max(times['bare']):.0f} ms.")
+    print()
+    print("First visits in a fresh process (tour, median ms): " +
+          ", ".join(f"{name} {med(ms):.1f}" for name, ms in steps.items()))
+
+
+def digits(value):
+    return 0 if value >= 100 else 1 if value >= 10 else 2
+
+
+if __name__ == "__main__":
+    main()

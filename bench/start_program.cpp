@@ -1,0 +1,30 @@
+// Starts the program exactly as its main does and leaves right after the start screen's
+// first frame, printing the peak resident memory.
+
+#include "bench/frames.h"
+#include "screens/dialogs.h"
+#include "screens/shell.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int, char** argv) {
+    // From here to the shell's start, the same steps as the program's main.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
+    QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    bench::FirstFrame frame([](const QObject* o) { return o->objectName() == u"Form1"; },
+                            [] { bench::reportAndLeave(); });
+
+    screens::Dialogs dialogs;
+    screens::Shell shell(dialogs);
+    shell.start();
+    return QApplication::exec();
+}
