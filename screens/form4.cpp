@@ -1,6 +1,7 @@
 #include "screens/form4.h"
 
 #include "content/menu_catalogue.h"
+#include "screens/accessibility.h"
 #include "screens/form3.h"
 #include "screens/form6.h"
 #include "screens/shell.h"
@@ -75,8 +76,13 @@ Form4::Form4(Shell& shell) : Screen(shell, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ
                                              u"Image5", u"Image6", u"Image7"};
     for (std::size_t k = 0; k < m_levels.size(); ++k)
         m_levels[k] = control<Picture>(names[k]);
-    for (std::size_t k = 0; k < 5; ++k)
+    presentAsPanel(m_box, qs(u"Πυραμίδα της Μεσογειακής Διατροφής"));
+    for (std::size_t k = 0; k < 5; ++k) {
         connect(m_levels[k], &Picture::clicked, this, [this, k] { revealAbove(k); });
+        // A screen reader's user reveals the pyramid with the level that invites a click.
+        offerPress(m_levels[k],
+                   [this, k] { return m_levels[k]->isVisibleTo(m_box) && invitesClick(k); });
+    }
 
     connect(m_start, &QPushButton::clicked, this, &Form4::startPyramid);
     connect(m_menus, &ChoiceList::chosen, this, &Form4::chooseMenu);
@@ -123,13 +129,14 @@ void Form4::chooseMenu() {
         week.showMenu(*menu);
 }
 
+bool Form4::invitesClick(std::size_t k) const {
+    return !m_levels[k + 1]->isVisibleTo(m_box);
+}
+
 void Form4::mouseMovedOver(QWidget* control) {
-    // A level invites a click only while the level above it is still hidden.
     for (std::size_t k = 0; k < 5; ++k) {
-        if (control != m_levels[k])
-            continue;
-        const bool aboveShown = m_levels[k + 1]->isVisibleTo(m_box);
-        control->setToolTip(aboveShown ? QString() : qs(k < 4 ? InviteUpper : InviteLast));
+        if (control == m_levels[k])
+            control->setToolTip(invitesClick(k) ? qs(k < 4 ? InviteUpper : InviteLast) : QString());
     }
 }
 

@@ -30,7 +30,9 @@ class Form4 : public Screen {
   private:
     void startPyramid();             // Command1
     void revealAbove(std::size_t k); // click on level k
-    void chooseMenu();               // a pick in Combo1
+    /// Whether level k (0 the base) invites a click: the level above it is still hidden.
+    bool invitesClick(std::size_t k) const;
+    void chooseMenu(); // a pick in Combo1
 
     ChoiceList* m_menus = nullptr;
     QPushButton* m_start = nullptr;

@@ -1,5 +1,6 @@
 #include "screens/screen.h"
 
+#include "screens/accessibility.h"
 #include "screens/shell.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,7 @@ namespace screens {
 
 Screen::Screen(Shell& shell, std::u16string_view caption, Colour background, ControlTable table)
     : m_shell(shell) {
+    installAccessibility();
     setWindowTitle(qs(caption));
     setFixedSize(ClientWidth, ClientHeight);
     QPalette look = palette();

@@ -1,0 +1,274 @@
+// What a screen reader is told: the screens as frames named by their captions, the
+// pictures as images, the pyramid's box as a panel, and the pyramid revealed through the
+// press action of the level that invites a click.
+
+#include "content/menu_catalogue.h"
+#include "screen_test_support.h"
+#include "screens/form1.h"
+#include "screens/form2.h"
+#include "screens/form3.h"
+#include "screens/form4.h"
+#include "screens/form5.h"
+#include "screens/form6.h"
+#include "screens/form7.h"
+#include "screens/picture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+
+#include <memory>
+
+using namespace testing_support;
+using screens::qs;
+
+namespace {
+
+const QString PyramidName = QStringLiteral("Πυραμίδα της Μεσογειακής Διατροφής");
+
+QAccessibleInterface* reader(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+/// The actions a screen reader is offered on `w`.
+QStringList actionsOf(QWidget* w) {
+    QAccessibleActionInterface* actions = reader(w)->actionInterface();
+    return actions ? actions->actionNames() : QStringList{};
+}
+
+/// Runs the action `name` on `w` as a screen reader does.
+void act(QWidget* w, const QString& name) {
+    QAccessibleActionInterface* actions = reader(w)->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(name);
+}
+
+QtMessageHandler testLog = nullptr;
+
+/// Passes every message on to the test's log except the headless platform's note that it
+/// cannot raise a window, which every move between screens would print.
+void withoutPlatformNotes(QtMsgType kind, const QMessageLogContext& context, const QString& text) {
+    if (text != QLatin1String("This plugin does not support raise()"))
+        testLog(kind, context, text);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { testLog = qInstallMessageHandler(withoutPlatformNotes); }
+    void init();
+    void cleanup();
+
+    void screensAreFramesNamedByCaption_data();
+    void screensAreFramesNamedByCaption();
+    void frameNameFollowsTheCaption();
+    void picturesAreImages_data();
+    void picturesAreImages();
+    void pyramidBoxIsAPanel();
+    void pressOfferedWhileALevelInvites_data();
+    void pressOfferedWhileALevelInvites();
+    void pressRevealsTheWholePyramid();
+    void pressNoLongerOfferedDoesNothing();
+
+  private:
+    screens::Shell& shell() { return *m_program->shell; }
+    screens::Screen& screen(int number);
+    [[nodiscard]] bool openMenus();
+    QWidget* level(int k) {
+        return shell().form4().findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
+    }
+    QList<int> shownLevels();
+
+    std::unique_ptr<Program> m_program;
+};
+
+screens::Screen& AccessibilityTest::screen(int number) {
+    switch (number) {
+    case 1:
+        return shell().form1();
+    case 2:
+        return shell().form2();
+    case 3:
+        return shell().form3();
+    case 4:
+        return shell().form4();
+    case 5:
+        return shell().form5();
+    case 6:
+        return shell().form6();
+    }
+    return shell().form7();
+}
+
+/// From the results screen to the suggested menus, as the person gets there, so that the
+/// pyramid shows its heading alone.
+bool AccessibilityTest::openMenus() {
+    QWidget* results = &shell().form3();
+    click(find(results, "Command3"));
+    return QTest::qWaitForWindowExposed(&shell().form4());
+}
+
+/// The pyramid's levels that are not hidden, by number (1 the base, 7 the heading).
+QList<int> AccessibilityTest::shownLevels() {
+    QList<int> shown;
+    for (int k = 1; k <= 7; ++k)
+        if (!level(k)->isHidden())
+            shown << k;
+    return shown;
+}
+
+void AccessibilityTest::init() {
+    // Every case starts on the results screen of a fresh program.
+    m_program = std::make_unique<Program>();
+    shell().start();
+    shell().move(shell().form1(), shell().form3());
+    QVERIFY(QTest::qWaitForWindowExposed(&shell().form3()));
+}
+
+void AccessibilityTest::cleanup() {
+    // The program ends as a person ends it, so no screen is on view while it is destroyed.
+    m_program->shell->end();
+    m_program.reset();
+}
+
+void AccessibilityTest::screensAreFramesNamedByCaption_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Form1") << 1 << QStringLiteral("ΚΑΛΟΖΩΝ");
+    QTest::newRow("Form2") << 2 << QStringLiteral("ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ");
+    QTest::newRow("Form3") << 3 << QStringLiteral("ΑΠΟΤΕΛΕΣΜΑΤΑ");
+    QTest::newRow("Form4") << 4 << QStringLiteral("ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ");
+    QTest::newRow("Form5") << 5 << QStringLiteral("ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ");
+    QTest::newRow("Form6 before any menu") << 6 << QStringLiteral(" ");
+    QTest::newRow("Form7") << 7 << QStringLiteral("ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ");
+}
+
+void AccessibilityTest::screensAreFramesNamedByCaption() {
+    QFETCH(int, number);
+    QFETCH(QString, caption);
+
+    QAccessibleInterface* frame = reader(&screen(number));
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), caption);
+}
+
+void AccessibilityTest::frameNameFollowsTheCaption() {
+    QVERIFY(openMenus());
+    screens::Form6& week = shell().form6();
+    QAccessibleInterface* frame = reader(&week);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral(" "));
+
+    week.showMenu(kalozon::MenuCatalogue()[3]);
+    QCOMPARE(frame->text(QAccessible::Name), qs(kalozon::MenuCatalogue()[3].Title));
+    week.showMenu(kalozon::MenuCatalogue()[0]);
+    QCOMPARE(frame->text(QAccessible::Name), qs(kalozon::MenuCatalogue()[0].Title));
+    QCOMPARE(frame->role(), QAccessible::Window);
+}
+
+void AccessibilityTest::picturesAreImages_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("description");
+
+    const std::pair<int, screens::ControlTable> tables[] = {
+        {1, screens::Form1::table()}, {2, screens::Form2::table()}, {3, screens::Form3::table()},
+        {4, screens::Form4::table()}, {5, screens::Form5::table()}, {6, screens::Form6::table()},
+        {7, screens::Form7::table()}};
+    for (const auto& [number, table] : tables)
+        for (const screens::Control& c : table)
+            if (c.kind == screens::Kind::Picture)
+                QTest::addRow("Form%d.%s", number, qPrintable(qs(c.name)))
+                    << number << qs(c.name) << qs(c.description);
+}
+
+void AccessibilityTest::picturesAreImages() {
+    QFETCH(int, number);
+    QFETCH(QString, picture);
+    QFETCH(QString, description);
+
+    QVERIFY(!description.isEmpty());
+    auto* w = screen(number).findChild<screens::Picture*>(picture);
+    QVERIFY(w);
+    QAccessibleInterface* image = reader(w);
+    QCOMPARE(image->role(), QAccessible::Graphic);
+    QCOMPARE(image->text(QAccessible::Name), description);
+    QCOMPARE(image->text(QAccessible::Description), description);
+}
+
+void AccessibilityTest::pyramidBoxIsAPanel() {
+    QAccessibleInterface* box = reader(find(&shell().form4(), "Picture1"));
+    QCOMPARE(box->role(), QAccessible::Grouping);
+    QCOMPARE(box->text(QAccessible::Name), PyramidName);
+    // The levels are read as the panel's children.
+    QAccessibleInterface* base = reader(level(1));
+    QCOMPARE(base->parent()->object(), box->object());
+}
+
+void AccessibilityTest::pressOfferedWhileALevelInvites_data() {
+    QTest::addColumn<int>("revealed"); // levels shown, from the base up
+    QTest::addColumn<int>("offering"); // the level that offers the press action, or 0
+
+    QTest::newRow("the heading alone: none") << 0 << 0;
+    QTest::newRow("the base alone: the base") << 1 << 1;
+    QTest::newRow("two levels: the second") << 2 << 2;
+    QTest::newRow("four levels: the fourth") << 4 << 4;
+    QTest::newRow("five levels: the fifth") << 5 << 5;
+    QTest::newRow("the whole pyramid: none") << 6 << 0;
+}
+
+void AccessibilityTest::pressOfferedWhileALevelInvites() {
+    QFETCH(int, revealed);
+    QFETCH(int, offering);
+
+    QVERIFY(openMenus());
+    if (revealed > 0)
+        click(find(&shell().form4(), "Command1"));
+    for (int k = 1; k < revealed; ++k)
+        click(level(k));
+    QCOMPARE(shownLevels().size(), revealed + 1);
+
+    for (int k = 1; k <= 7; ++k)
+        QVERIFY2(actionsOf(level(k)).contains(QAccessibleActionInterface::pressAction()) ==
+                     (k == offering),
+                 qPrintable(QStringLiteral("Image%1").arg(k)));
+}
+
+void AccessibilityTest::pressRevealsTheWholePyramid() {
+    QVERIFY(openMenus());
+    QWidget* start = find(&shell().form4(), "Command1");
+    act(start, QAccessibleActionInterface::pressAction());
+    // A button pressed by a reader goes down and comes up as on screen, after a moment.
+    QTRY_COMPARE(shownLevels(), (QList<int>{1, 7}));
+
+    // Each time, the one level that offers the press is the one just revealed.
+    for (int k = 1; k <= 5; ++k) {
+        QVERIFY(actionsOf(level(k)).contains(QAccessibleActionInterface::pressAction()));
+        act(level(k), QAccessibleActionInterface::pressAction());
+        QVERIFY(!level(k + 1)->isHidden());
+    }
+    QCOMPARE(shownLevels(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+    QVERIFY(!start->isEnabled());
+    // Once revealed, a level's tip no longer invites either.
+    hover(level(5));
+    QCOMPARE(level(5)->toolTip(), QString());
+}
+
+void AccessibilityTest::pressNoLongerOfferedDoesNothing() {
+    QVERIFY(openMenus());
+    click(find(&shell().form4(), "Command1"));
+    click(level(1));
+    const QList<int> before = shownLevels();
+
+    // A reader that kept the base's old list of actions presses it anyway; a hidden level,
+    // the apex and the heading never invite.
+    for (const int k : {1, 3, 6, 7})
+        act(level(k), QAccessibleActionInterface::pressAction());
+    QCOMPARE(shownLevels(), before);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
