@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace screens {
 namespace {
@@ -35,6 +38,21 @@ bool Dialogs::confirm(QWidget* parent, const QString& title, const QString& text
     const bool ok = box->exec() == QMessageBox::Ok;
     delete box;
     return ok;
+}
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& proposedPath) {
+    return QFileDialog::getSaveFileName(parent, title, proposedPath,
+                                        QStringLiteral("Έγγραφα PDF (*.pdf)"));
+}
+
+bool Dialogs::print(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Εκτύπωση"));
+    // One page is all there is to print, so ranges and page selections have nothing to offer.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void Dialogs::endProgram() {

@@ -76,11 +76,19 @@ Form3::Form3(Shell& shell) : Screen(shell, u"ΑΠΟΤΕΛΕΣΜΑΤΑ", Teal, Co
     makeExitButton(u"Command2");
     connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this, &Form3::suggestedMenus);
     connect(control<QPushButton>(u"Command4"), &QPushButton::clicked, this, &Form3::healthProblems);
+    new PagePrinter(*this, shell.dialogs(), [this] { return printedPage(); });
 }
 
 void Form3::showResults(const std::array<std::u16string, 6>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         m_lines[i]->setText(qs(lines[i]));
+}
+
+PrintedPage Form3::printedPage() const {
+    PrintedPage page{.heading = control<QLabel>(u"Label6")->text()};
+    for (const QLabel* line : m_lines)
+        page.lines << line->text();
+    return page;
 }
 
 void Form3::newData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/printing.h"
 #include "screens/screen.h"
 
 #include <array>
@@ -18,6 +19,9 @@ class Form3 : public Screen {
 
     /// Writes result lines 1 to 6 into Label1 to Label5 and Label7.
     void showResults(const std::array<std::u16string, 6>& lines);
+
+    /// The results on paper: the heading of Label6 over the six lines, portrait.
+    PrintedPage printedPage() const;
 
   private:
     void newData();        // Command1

@@ -128,6 +128,7 @@ Form6::Form6(Shell& shell) : Screen(shell, Blank, rgb(0x008000), Controls) {
         m_cells[i] = control<QLabel>(CellNames[i]);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form6::backToMenus);
     makeExitButton(u"Command3");
+    new PagePrinter(*this, shell.dialogs(), [this] { return printedPage(); });
 }
 
 void Form6::showMenu(const kalozon::WeeklyMenu& menu) {
@@ -137,6 +138,19 @@ void Form6::showMenu(const kalozon::WeeklyMenu& menu) {
     for (std::size_t d = 0; d < DayCount; ++d)
         for (std::size_t m = 0; m < MealCount; ++m)
             m_cells[d * MealCount + m]->setText(qs(menu.Cells[d][m]));
+}
+
+PrintedPage Form6::printedPage() const {
+    PrintedPage page{.heading = m_title->text(), .orientation = QPageLayout::Landscape};
+    for (std::size_t d = 0; d < DayCount; ++d) {
+        page.columnHeadings << control<QLabel>(DayNames[d])->text();
+        QStringList& day = page.cells.emplace_back();
+        for (std::size_t m = 0; m < MealCount; ++m)
+            day << m_cells[d * MealCount + m]->text();
+    }
+    for (const std::u16string_view name : MealNames)
+        page.rowHeadings << control<QLabel>(name)->text();
+    return page;
 }
 
 void Form6::backToMenus() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/menu_catalogue.h"
+#include "screens/printing.h"
 #include "screens/screen.h"
 
 #include <array>
@@ -18,6 +19,10 @@ class Form6 : public Screen {
 
     /// Puts `menu` on the screen: caption, title and all 35 cells.
     void showMenu(const kalozon::WeeklyMenu& menu);
+
+    /// The week on paper: the title of Label1 over the days across and the meals down,
+    /// landscape.
+    PrintedPage printedPage() const;
 
   private:
     void backToMenus(); // Command2

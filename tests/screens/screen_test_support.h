@@ -7,6 +7,7 @@
 #include "screens/shell.h"
 
 #include <QLineEdit>
+#include <QPrinter>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -35,6 +36,24 @@ class ScriptedDialogs : public screens::Dialogs {
         return !answers.isEmpty() && answers.takeFirst();
     }
     void endProgram() override { ++ends; }
+
+    QStringList proposedPaths; ///< the paths the save dialogs opened on, in order
+    QString savePath;          ///< what a save dialog answers; empty is Cancel
+    QString printToPdf;        ///< a print dialog sends the printer to this PDF; empty is Cancel
+    int printDialogs = 0;
+
+    QString saveFileName(QWidget*, const QString&, const QString& proposedPath) override {
+        proposedPaths << proposedPath;
+        return savePath;
+    }
+    bool print(QWidget*, QPrinter& printer) override {
+        ++printDialogs;
+        if (printToPdf.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printToPdf);
+        return true;
+    }
 };
 
 /// A fresh program: its dialogs and shell, started on the start screen.
