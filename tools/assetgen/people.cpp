@@ -3,6 +3,7 @@
 
 #include "assetgen.h"
 
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -1148,6 +1149,29 @@ QPainterPath applePath() {
     return p;
 }
 
+QPainterPath stemPath() {
+    QPainterPath stem;
+    stem.moveTo(0, -46);
+    stem.quadTo(2, -70, 10, -88);
+    return stem;
+}
+
+QPainterPath leafPath() {
+    QPainterPath leaf;
+    leaf.moveTo(8, -66);
+    leaf.cubicTo(18, -100, 52, -108, 70, -98);
+    leaf.cubicTo(58, -70, 32, -58, 8, -66);
+    leaf.closeSubpath();
+    return leaf;
+}
+
+QPainterPath veinPath() {
+    QPainterPath vein;
+    vein.moveTo(14, -68);
+    vein.quadTo(40, -78, 62, -96);
+    return vein;
+}
+
 // The icon at `size` pixels square. The large sizes carry the whole drawing: shadows, the
 // apple's white rim, its shine and the leaf's vein. Below 48 pixels the shadows and the vein
 // would only blur the outline, and at 22 and under the apple grows, loses its rim and the
@@ -1199,19 +1223,9 @@ QImage iconImage(int size) {
         painter.restore();
     }
     // Stem and leaf.
-    painter.strokePath(
-        [] {
-            QPainterPath stem;
-            stem.moveTo(0, -46);
-            stem.quadTo(2, -70, 10, -88);
-            return stem;
-        }(),
-        QPen(QColor(0x6d, 0x3f, 0x22), line(9), Qt::SolidLine, Qt::RoundCap));
-    QPainterPath leaf;
-    leaf.moveTo(8, -66);
-    leaf.cubicTo(18, -100, 52, -108, 70, -98);
-    leaf.cubicTo(58, -70, 32, -58, 8, -66);
-    leaf.closeSubpath();
+    painter.strokePath(stemPath(),
+                       QPen(QColor(0x6d, 0x3f, 0x22), line(9), Qt::SolidLine, Qt::RoundCap));
+    const QPainterPath leaf = leafPath();
     // Without its white rim a light leaf would vanish into the green tile: the small
     // sizes darken it.
     QLinearGradient leafFill(8, -66, 70, -98);
@@ -1221,13 +1235,71 @@ QImage iconImage(int size) {
     if (full)
         painter.strokePath(leaf, QPen(QColor(255, 255, 255), line(4)));
     if (full) {
-        QPainterPath vein;
-        vein.moveTo(14, -68);
-        vein.quadTo(40, -78, 62, -96);
-        painter.strokePath(vein, QPen(QColor(0x1f, 0x7a, 0x2e), 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter.strokePath(veinPath(),
+                           QPen(QColor(0x1f, 0x7a, 0x2e), 2.5, Qt::SolidLine, Qt::RoundCap));
     }
     painter.end();
     return image;
+}
+
+// `path` as the data of an SVG path; `closed` closes its outline.
+QString svgPathData(const QPainterPath& path, bool closed) {
+    QStringList d;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QString point = QStringLiteral("%1 %2").arg(e.x, 0, 'g', 6).arg(e.y, 0, 'g', 6);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            d << u'M' + point;
+            break;
+        case QPainterPath::LineToElement:
+            d << u'L' + point;
+            break;
+        case QPainterPath::CurveToElement:
+            d << u'C' + point;
+            break;
+        case QPainterPath::CurveToDataElement:
+            d << point;
+            break;
+        }
+    }
+    if (closed)
+        d << QStringLiteral("Z");
+    return d.join(u' ');
+}
+
+// The icon as a scalable drawing, for desktops that prefer one: the large icon's design from
+// the same outlines, without the shadows.
+QString iconSvg() {
+    return QString::fromUtf8(
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <linearGradient id="tile" gradientUnits="userSpaceOnUse" x1="0" y1="10" x2="0" y2="246">
+      <stop offset="0" stop-color="#7edc6a"/>
+      <stop offset="1" stop-color="#1b8e3e"/>
+    </linearGradient>
+    <radialGradient id="apple" gradientUnits="userSpaceOnUse" cx="-30" cy="-30" r="130">
+      <stop offset="0" stop-color="#ff6b5a"/>
+      <stop offset="0.6" stop-color="#e5242a"/>
+      <stop offset="1" stop-color="#a8121c"/>
+    </radialGradient>
+    <linearGradient id="leaf" gradientUnits="userSpaceOnUse" x1="8" y1="-66" x2="70" y2="-98">
+      <stop offset="0" stop-color="#2e9e3a"/>
+      <stop offset="1" stop-color="#b5f06c"/>
+    </linearGradient>
+  </defs>
+  <rect x="10" y="10" width="236" height="236" rx="54" ry="54" fill="url(#tile)"/>
+  <g transform="translate(128 142)">
+    <path d="%1" fill="url(#apple)" stroke="#ffffff" stroke-width="6"/>
+    <ellipse cx="-30" cy="-26" rx="9" ry="20" transform="rotate(-30)" fill="#ffffff" fill-opacity="0.588"/>
+    <path d="%2" fill="none" stroke="#6d3f22" stroke-width="9" stroke-linecap="round"/>
+    <path d="%3" fill="url(#leaf)" stroke="#ffffff" stroke-width="4"/>
+    <path d="%4" fill="none" stroke="#1f7a2e" stroke-width="2.5" stroke-linecap="round"/>
+  </g>
+</svg>
+)svg")
+        .arg(svgPathData(applePath(), true), svgPathData(stemPath(), false),
+             svgPathData(leafPath(), true), svgPathData(veinPath(), false));
 }
 
 // The window's icon, and the icon at the sizes a desktop's icon theme asks for.
@@ -1240,6 +1312,11 @@ void drawIcons(const QDir& out) {
     const QDir icons(out.filePath(QStringLiteral("icons")));
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         savePng(iconImage(size), icons, QStringLiteral("kalozon-%1.png").arg(size));
+    QFile svg(icons.filePath(QStringLiteral("kalozon.svg")));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(iconSvg().toUtf8()) < 0 || !svg.flush()) {
+        QTextStream(stderr) << "cannot write " << svg.fileName() << "\n";
+        std::exit(1);
+    }
 }
 
 } // namespace
