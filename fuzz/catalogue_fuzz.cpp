@@ -6,6 +6,7 @@
 #include "content/health_advice.h"
 #include "content/menu_catalogue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,14 +23,14 @@ using namespace kalozon;
 
 void checkMenu(std::u16string_view text) {
     const WeeklyMenu* found = FindMenu(text);
-    const auto catalogue = MenuCatalogue();
+    const auto menus = MenuAddresses();
     if (found) {
         if (found->Title != text)
             fail("a menu was found whose title is not the text", text);
-        if (found < catalogue.data() || found >= catalogue.data() + catalogue.size())
+        if (std::find(menus.begin(), menus.end(), found) == menus.end())
             fail("the menu found is not one of the catalogue", text);
     } else {
-        for (const WeeklyMenu& menu : catalogue)
+        for (const WeeklyMenu& menu : MenuCatalogue())
             if (menu.Title == text)
                 fail("no menu found for a text that is a title", text);
     }
