@@ -31,7 +31,8 @@ assets: configure
 snapshot: configure
 	cmake --build $(BUILD) --target snapshot -j $(JOBS)
 	mkdir -p $(BUILD)/snapshots
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/snapshot $(BUILD)/snapshots
+	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/desktop_1280x1024.json \
+		$(BUILD)/tools/snapshot $(BUILD)/snapshots
 
 # The whole suite again under the address, leak and undefined-behaviour sanitizers, in
 # build-sanitize/. Flags, sanitizer options and the leak suppressions are in CMakePresets.json.

@@ -31,9 +31,13 @@ QColor Colour::resolve(const QPalette& palette) const {
     return {};
 }
 
-QFont Font::toQFont() const {
+int pixels(int twips, double scale) {
+    return scale == 1 ? pixels(twips) : static_cast<int>(std::lround(twips * scale / 15));
+}
+
+QFont Font::toQFont(double scale) const {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(points * 96 / 72)));
+    font.setPixelSize(static_cast<int>(std::lround(points * 96 / 72 * scale)));
     font.setBold(bold);
     font.setItalic(italic);
     return font;
@@ -87,7 +91,7 @@ QWidget* create(const Control& c, QWidget* parent) {
     return nullptr;
 }
 
-void applyLook(QWidget* w, const Control& c) {
+void applyLook(QWidget* w, const Control& c, double scale) {
     QPalette palette = w->palette();
     const bool field = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
     if (const QColor back = c.back.resolve(palette); back.isValid()) {
@@ -102,21 +106,37 @@ void applyLook(QWidget* w, const Control& c) {
         palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
     }
     w->setPalette(palette);
-    w->setFont(c.font.toQFont());
+    w->setFont(c.font.toQFont(scale));
 }
 
 } // namespace
 
-QHash<QString, QWidget*> buildControls(QWidget* window, ControlTable table) {
+QHash<QString, QWidget*> buildControls(QWidget* window, ControlTable table, double scale) {
     QHash<QString, QWidget*> controls;
     std::vector<std::pair<int, QWidget*>> focusable;
+    // The screen's own class is still under construction here: its caption names it.
+    const QByteArray screen =
+        QStringLiteral("the screen captioned \"%1\"").arg(window->windowTitle()).toUtf8();
     for (const Control& c : table) {
-        QWidget* parent = c.container.empty() ? window : controls.value(qs(c.container));
+        const QString name = qs(c.name);
+        // A mistake in a table would otherwise show up only as a control missing from the
+        // screen or lying in the wrong place, long after the table was written.
+        if (controls.contains(name))
+            qFatal("%s: the control table names %s twice", screen.constData(),
+                   qUtf8Printable(name));
+        QWidget* parent = window;
+        if (!c.container.empty()) {
+            parent = controls.value(qs(c.container));
+            if (!parent)
+                qFatal(
+                    "%s: %s lies in the container %s, which the table does not declare before it",
+                    screen.constData(), qUtf8Printable(name), qUtf8Printable(qs(c.container)));
+        }
         QWidget* w = create(c, parent);
-        w->setObjectName(qs(c.name));
-        w->setGeometry(pixels(c.twips.left), pixels(c.twips.top), pixels(c.twips.width),
-                       pixels(c.twips.height));
-        applyLook(w, c);
+        w->setObjectName(name);
+        w->setGeometry(pixels(c.twips.left, scale), pixels(c.twips.top, scale),
+                       pixels(c.twips.width, scale), pixels(c.twips.height, scale));
+        applyLook(w, c, scale);
         w->setVisible(c.visible);
         if (w->focusPolicy() != Qt::NoFocus && c.tab >= 0)
             focusable.emplace_back(c.tab, w);

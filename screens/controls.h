@@ -23,6 +23,10 @@ constexpr int pixels(int twips) {
     return (twips + 7) / 15;
 }
 
+/// Twips to pixels on a screen drawn `scale` times its designed size: the nearest pixel
+/// to twips × scale / 15, and exactly pixels(twips) at scale 1.
+int pixels(int twips, double scale);
+
 enum class Kind { Label, Button, TextBox, Radio, Picture, PictureBox, ComboBox };
 enum class Align { Left, Centre };
 
@@ -51,9 +55,9 @@ struct Font {
     bool bold = false;
     bool italic = false;
 
-    /// The font in pixels (points × 96 / 72), so text fits its rectangle whatever the
-    /// desktop's font DPI.
-    QFont toQFont() const;
+    /// The font in pixels (points × 96 / 72 × scale, to the nearest pixel), so text fits
+    /// its rectangle whatever the desktop's font DPI.
+    QFont toQFont(double scale = 1) const;
 };
 
 struct Rect {
@@ -108,7 +112,9 @@ inline std::u16string_view view(const QString& text) {
 
 /// Creates the table's widgets on `window` in table order (later rows lie on top),
 /// named after their controls, with the tab order of their tab indexes and the focus on
-/// the focusable control with the lowest index.
-QHash<QString, QWidget*> buildControls(QWidget* window, ControlTable table);
+/// the focusable control with the lowest index. Every rectangle and font is drawn `scale`
+/// times its designed size. A table that names a control twice, or puts a control in a
+/// container declared after it, stops the program.
+QHash<QString, QWidget*> buildControls(QWidget* window, ControlTable table, double scale = 1);
 
 } // namespace screens

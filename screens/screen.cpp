@@ -14,14 +14,15 @@ Screen::Screen(Shell& shell, std::u16string_view caption, Colour background, Con
     : m_shell(shell) {
     installAccessibility();
     setWindowTitle(qs(caption));
-    setFixedSize(ClientWidth, ClientHeight);
+    const double scale = shell.scale();
+    setFixedSize(pixels(ClientWidth * 15, scale), pixels(ClientHeight * 15, scale));
     QPalette look = palette();
     look.setColor(QPalette::Window, background.resolve(look));
     setPalette(look);
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    m_controls = buildControls(this, table);
+    m_controls = buildControls(this, table, scale);
     for (const Control& c : table) {
         QWidget* w = m_controls.value(qs(c.name));
         w->setMouseTracking(true);
@@ -29,6 +30,15 @@ Screen::Screen(Shell& shell, std::u16string_view caption, Colour background, Con
         if (!c.hoverTip.empty())
             m_hoverTips.insert(w, qs(c.hoverTip));
     }
+}
+
+void Screen::noSuchControl(std::u16string_view name, const QWidget* found,
+                           const char* wanted) const {
+    const QByteArray screen = QByteArray(metaObject()->className()).split(':').last();
+    if (!found)
+        qFatal("%s has no control named %s", screen.constData(), qUtf8Printable(qs(name)));
+    qFatal("%s: %s is a %s, not a %s", screen.constData(), qUtf8Printable(qs(name)),
+           found->metaObject()->className(), wanted);
 }
 
 void Screen::mouseMovedOver(QWidget*) {}
@@ -71,13 +81,16 @@ void Screen::mouseMoveEvent(QMouseEvent* event) {
 
 void Screen::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (!m_shell.ending())
-        closeRequested();
-    else
+    if (m_shell.ending())
         event->accept();
+    else if (isVisible()) // a screen already left asks nothing
+        closeRequested();
 }
 
 void Screen::keyPressEvent(QKeyEvent* event) {
+    // A key that reaches a screen already left presses none of its buttons.
+    if (!isVisible())
+        return;
     const int key = event->key();
     if (key == Qt::Key_Escape && m_escapeButton) {
         m_escapeButton->click();

@@ -19,9 +19,14 @@ class Screen : public QWidget {
   public:
     Screen(Shell& shell, std::u16string_view caption, Colour background, ControlTable table);
 
-    /// The control named `name` in the screen's table.
+    /// The control named `name` in the screen's table; a name the table lacks, or a control
+    /// of another kind, stops the program with a message naming both.
     template <class W = QWidget> W* control(std::u16string_view name) const {
-        return qobject_cast<W*>(m_controls.value(qs(name)));
+        QWidget* found = m_controls.value(qs(name));
+        W* typed = qobject_cast<W*>(found);
+        if (!typed)
+            noSuchControl(name, found, W::staticMetaObject.className());
+        return typed;
     }
 
   protected:
@@ -46,6 +51,9 @@ class Screen : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    [[noreturn]] void noSuchControl(std::u16string_view name, const QWidget* found,
+                                    const char* wanted) const;
+
     Shell& m_shell;
     QHash<QString, QWidget*> m_controls;
     QHash<QWidget*, QString> m_hoverTips;

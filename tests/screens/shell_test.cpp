@@ -12,13 +12,112 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
+
+#include <QStyleHints>
+
+#include <algorithm>
+#include <functional>
 
 using namespace testing_support;
+
+namespace {
+
+// Runs "FormN.ControlM" steps on `shell`: a click, or "FormN.Combo1:Down" to choose the next
+// entry of a list with the arrow key.
+bool walk(screens::Shell& shell, const QStringList& steps) {
+    for (const QString& step : steps) {
+        QWidget* forms[] = {&shell.form1(), &shell.form2(), &shell.form3(), &shell.form4(),
+                            &shell.form5(), &shell.form6(), &shell.form7()};
+        QWidget* screen = forms[step.mid(4, 1).toInt() - 1];
+        QWidget* w = screen->findChild<QWidget*>(step.section(u'.', 1).section(u':', 0, 0));
+        if (!w || !w->isVisible())
+            return false;
+        if (step.endsWith(u":Down"))
+            QTest::keyClick(w, Qt::Key_Down);
+        else
+            click(w);
+    }
+    return true;
+}
+
+// What every screen shows and what was asked: equal for two runs that did the same.
+QStringList fingerprint(const ScriptedDialogs& dialogs) {
+    QStringList lines;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* screen = qobject_cast<screens::Screen*>(top);
+        if (!screen)
+            continue;
+        lines << screen->objectName() + (screen->isVisible() ? " on view" : " hidden");
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
+                continue;
+            QString line = screen->objectName() + '.' + w->objectName();
+            line += w->isVisibleTo(screen) ? " shown" : " hidden";
+            line += w->isEnabled() ? "" : " disabled";
+            if (auto* text = qobject_cast<QLineEdit*>(w))
+                line += " [" + text->text() + ']';
+            else if (auto* label = qobject_cast<QLabel*>(w))
+                line += " [" + label->text() + ']';
+            else if (auto* list = qobject_cast<QComboBox*>(w))
+                line += " [" + list->currentText() + ']';
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                line += button->isChecked() ? " checked" : "";
+            lines << line;
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    lines << dialogs.informed << dialogs.confirmed << QString::number(dialogs.ends);
+    return lines;
+}
+
+// A press and a release of the left button at `global`, delivered to the window under it
+// as the platform delivers them, `after` milliseconds after the previous mouse event.
+void clickAt(QPoint global, int after) {
+    // QTest parts two of its clicks by more than the double-click interval; the platform
+    // does not.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QWidget* top = QApplication::topLevelAt(global);
+    QVERIFY(top);
+    QWindow* window = top->windowHandle();
+    const QPoint local = window->mapFromGlobal(global);
+    QTest::mousePress(window, Qt::LeftButton, {}, local, after);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, local);
+}
+
+// A message box that may come: answered by `answer` when it does, any later box cancelled.
+struct BoxWatch {
+    std::function<void(QMessageBox*)> answer;
+    QList<QString> texts;
+    QTimer poll;
+    QPointer<QMessageBox> last;
+
+    explicit BoxWatch(std::function<void(QMessageBox*)> how) : answer(std::move(how)) {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == last)
+                return;
+            last = box;
+            texts << box->text();
+            if (texts.size() == 1)
+                answer(box);
+            else
+                box->reject();
+        });
+        poll.start();
+    }
+};
+
+} // namespace
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -44,6 +143,13 @@ class ShellTest : public QObject {
     void keyboardButtons();
     void radioButtonsAreOneGroup();
     void screensAppearWhereTheLastOneStood();
+    void doubleClickMakesOneMove_data();
+    void doubleClickMakesOneMove();
+    void deliberateSecondClickActs_data();
+    void deliberateSecondClickActs();
+    void keysAfterTheExitQuestion_data();
+    void keysAfterTheExitQuestion();
+    void hiddenScreenAsksNothing();
 
   private:
     QWidget* screen(const QString& name);
@@ -200,32 +306,38 @@ void ShellTest::realMessageBox() {
     QVERIFY(QTest::qWaitForWindowExposed(&shell.form1()));
 
     QString title, text, okText, cancelText;
-    bool iconless = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    bool iconless = false, okIsDefault = false;
+    // The box is answered whatever it looks like, so that its modal loop always ends; a box
+    // that never comes fails the wait below instead of hanging the test.
+    BoxWatch watch([&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
         iconless = box->icon() == QMessageBox::NoIcon;
-        okText = box->button(QMessageBox::Ok)->text();
-        cancelText = box->button(QMessageBox::Cancel)->text();
-        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        okText = ok ? ok->text() : QString();
+        cancelText = cancel ? cancel->text() : QString();
+        okIsDefault = ok && box->defaultButton() == ok;
         if (answer == "enter")
             QTest::keyClick(box, Qt::Key_Return);
         else if (answer == "escape")
             QTest::keyClick(box, Qt::Key_Escape);
         else if (answer == "close")
             box->close();
-        else
-            box->button(answer == "ok" ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        else if (QAbstractButton* button = answer == "ok" ? ok : cancel)
+            button->click();
+        if (box->isVisible())
+            box->reject();
     });
     click(find(&shell.form1(), "Command2"));
 
+    QTRY_COMPARE(watch.texts.size(), 1);
     QCOMPARE(title, QString("ΕΞΟΔΟΣ"));
     QCOMPARE(text, QString("Θέλετε να εγκαταλείψετε το  πρόγραμμα ;"));
     QVERIFY(iconless);
     QCOMPARE(okText, QString("OK"));
     QCOMPARE(cancelText, QString("Άκυρο"));
+    QVERIFY(okIsDefault);
     QCOMPARE(shell.form1().isVisible(), !leaves);
     QCOMPARE(shell.form7().isVisible(), leaves);
 }
@@ -370,6 +482,161 @@ void ShellTest::screensAppearWhereTheLastOneStood() {
     run({"Form1.Command1", "Form2.Command3", "Form2.Command1"});
     QCOMPARE(m_program->shell->form2().pos(), where);
     QCOMPARE(m_program->shell->form3().pos(), where);
+}
+
+void ShellTest::doubleClickMakesOneMove_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("underPointer");
+    const QStringList toResults{"Form1.Command1", "Form2.Command3", "Form2.Command1"};
+    const struct {
+        const char* name;
+        QStringList steps;
+        const char* button;
+        const char* expected;
+    } moves[] = {
+        {"start, continue", {}, "Form1.Command1", "Form2"},
+        {"start, exit", {}, "Form1.Command2", "Form7"},
+        {"data entry, compute", {"Form1.Command1", "Form2.Command3"}, "Form2.Command1", "Form3"},
+        {"data entry, exit", {"Form1.Command1"}, "Form2.Command4", "Form7"},
+        {"results, new data", toResults, "Form3.Command1", "Form2"},
+        {"results, suggested menus", toResults, "Form3.Command3", "Form4"},
+        {"results, health problems", toResults, "Form3.Command4", "Form5"},
+        {"results, exit", toResults, "Form3.Command2", "Form7"},
+        {"menus, back to results", toResults + QStringList{"Form3.Command3"}, "Form4.Command2",
+         "Form3"},
+        {"health problems, back to results", toResults + QStringList{"Form3.Command4"},
+         "Form5.Command2", "Form3"},
+        {"weekly menu, back to menus",
+         toResults + QStringList{"Form3.Command3", "Form4.Combo1:Down"}, "Form6.Command2", "Form4"},
+    };
+    for (const auto& move : moves) {
+        // The platform sends the second click to the window now under the pointer; a
+        // second click still addressed to the window that was clicked must do nothing either.
+        QTest::addRow("%s, second click on the new screen", move.name)
+            << move.steps << move.button << move.expected << true;
+        QTest::addRow("%s, second click on the screen left", move.name)
+            << move.steps << move.button << move.expected << false;
+    }
+}
+
+void ShellTest::doubleClickMakesOneMove() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+    QFETCH(bool, underPointer);
+    // Only this test's programs may have windows under the pointer.
+    m_program.reset();
+    const auto control = [&button](screens::Shell& shell) {
+        QWidget* forms[] = {&shell.form1(), &shell.form2(), &shell.form3(), &shell.form4(),
+                            &shell.form5(), &shell.form6(), &shell.form7()};
+        return forms[button.mid(4, 1).toInt() - 1]->findChild<QWidget*>(button.section(u'.', 1));
+    };
+
+    QStringList once;
+    {
+        Program single;
+        single.dialogs.answers = {true, true};
+        single.shell->start();
+        QVERIFY(walk(*single.shell, steps + QStringList{button}));
+        once = fingerprint(single.dialogs);
+    }
+
+    Program twice;
+    twice.dialogs.answers = {true, true};
+    twice.shell->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&twice.shell->form1()));
+    QVERIFY(walk(*twice.shell, steps));
+    QWidget* target = control(*twice.shell);
+    QVERIFY(target && target->isVisible());
+    const QPoint global = target->mapToGlobal(target->rect().center());
+    QWindow* window = target->window()->windowHandle();
+    if (underPointer) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(global));
+        clickAt(global, 80);
+    } else {
+        QTest::mouseDClick(window, Qt::LeftButton, {}, window->mapFromGlobal(global));
+    }
+    QCOMPARE(visibleScreens(), QStringList{expected});
+    QCOMPARE(fingerprint(twice.dialogs), once);
+}
+
+void ShellTest::deliberateSecondClickActs_data() {
+    QTest::addColumn<QString>("second"); // the control of the data-entry screen clicked next
+    QTest::addColumn<bool>("late");      // after the double-click interval
+    QTest::addColumn<bool>("filled");    // the random numbers were drawn
+    QTest::addColumn<int>("informed");   // messages about the empty form
+    QTest::newRow("elsewhere, at once") << "Command3" << false << true << 0;
+    QTest::newRow("the same place, after the double-click interval")
+        << "Command1" << true << false << 1;
+}
+
+void ShellTest::deliberateSecondClickActs() {
+    QFETCH(QString, second);
+    QFETCH(bool, late);
+    QFETCH(bool, filled);
+    QFETCH(int, informed);
+    screens::Shell& shell = *m_program->shell;
+    QWidget* proceed = find(&shell.form1(), "Command1");
+    QWindow* window = shell.form1().windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      window->mapFromGlobal(proceed->mapToGlobal(proceed->rect().center())));
+    QCOMPARE(visibleScreens(), QStringList{"Form2"});
+    QWidget* target = shell.form2().findChild<QWidget*>(second);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    clickAt(target->mapToGlobal(target->rect().center()), late ? interval + 100 : 80);
+    QCOMPARE(!find<QLineEdit>(&shell.form2(), "Text1")->text().isEmpty(), filled);
+    QCOMPARE(m_program->dialogs.informed.size(), informed);
+}
+
+void ShellTest::keysAfterTheExitQuestion_data() {
+    QTest::addColumn<bool>("fromTheFrame");
+    QTest::addColumn<int>("key");
+    QTest::newRow("exit button, Return Return") << false << int(Qt::Key_Return);
+    QTest::newRow("exit button, Space Space") << false << int(Qt::Key_Space);
+    QTest::newRow("frame, Return Return") << true << int(Qt::Key_Return);
+    QTest::newRow("frame, Space Space") << true << int(Qt::Key_Space);
+}
+
+void ShellTest::keysAfterTheExitQuestion() {
+    QFETCH(bool, fromTheFrame);
+    QFETCH(int, key);
+    m_program.reset();
+    screens::Dialogs real;
+    screens::Shell shell(real);
+    shell.start();
+    QVERIFY(walk(shell, {"Form1.Command1", "Form2.Command3", "Form2.Command1"}));
+    screens::Form3& results = shell.form3();
+    QVERIFY(QTest::qWaitForWindowActive(&results));
+
+    // The first key answers OK, as the platform delivers it to the box's focused button.
+    BoxWatch watch([key](QMessageBox* box) {
+        QTest::keyClick(box->windowHandle(), Qt::Key(key));
+        if (box->isVisible())
+            box->reject();
+    });
+    if (fromTheFrame)
+        results.close();
+    else
+        click(find(&results, "Command2"));
+    QCOMPARE(watch.texts.size(), 1);
+    QCOMPARE(visibleScreens(), QStringList{"Form7"});
+
+    // The second key, a few milliseconds later, was still addressed to the results screen.
+    QTest::keyClick(results.windowHandle(), Qt::Key(key));
+    QCOMPARE(visibleScreens(), QStringList{"Form7"});
+    QCOMPARE(watch.texts.size(), 1);
+}
+
+void ShellTest::hiddenScreenAsksNothing() {
+    run({"Form1.Command1"});
+    screens::Form1& start = m_program->shell->form1();
+    QVERIFY(!start.close());
+    QTest::keyClick(&start, Qt::Key_Escape);
+    QTest::keyClick(find(&start, "Command2"), Qt::Key_Space);
+    QVERIFY(m_program->dialogs.confirmed.isEmpty());
+    QCOMPARE(visibleScreens(), QStringList{"Form2"});
 }
 
 QTEST_MAIN(ShellTest)
