@@ -27,9 +27,10 @@ QPixmap decode(const QString& file, QSize device, qreal ratio) {
     QImage image = reader.read();
     if (image.isNull())
         qFatal("cannot decode picture %s: %s", qPrintable(file), qPrintable(reader.errorString()));
-    // Opaque pixels in the raster engine's own format are drawn by a plain copy.
-    if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
-        image.convertTo(QImage::Format_RGB32);
+    // In the raster engine's own formats the pixels are drawn by a plain copy, with no
+    // conversion at each paint (both calls do nothing for pixels already in them).
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                            : QImage::Format_RGB32);
     QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
