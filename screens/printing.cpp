@@ -115,7 +115,7 @@ void buildBody(QTextDocument& doc, const PrintedPage& page, QDate date) {
     addParagraph(at, page.heading, textFormat(16, true), Qt::AlignHCenter, 8);
     addParagraph(at, printedDate(date), textFormat(10), Qt::AlignHCenter, 6);
     for (qsizetype i = 0; i < page.lines.size(); ++i)
-        addParagraph(at, page.lines[i], textFormat(12), Qt::AlignLeft, i == 0 ? 36 : 14);
+        addParagraph(at, page.lines[i], textFormat(14), Qt::AlignLeft, i == 0 ? 40 : 18);
     if (!page.columnHeadings.isEmpty())
         addTable(at, page);
 }
