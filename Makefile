@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # Our own builds treat warnings as errors; a plain cmake build does not.
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALOZON_WERROR=ON
 
-.PHONY: all deps configure build test run assets snapshot format format-check clean bench sanitize fuzz
+.PHONY: all deps configure build test run assets snapshot format format-check clean bench sanitize fuzz package
 
 all: build
 
@@ -26,6 +26,10 @@ run: build
 # Draws the pictures anew into assets/ (they are committed; the build only embeds them).
 assets: configure
 	cmake --build $(BUILD) --target assets
+
+# Builds the Debian package $(BUILD)/kalozon_<version>_<architecture>.deb (see packaging/).
+package: configure
+	cmake --build $(BUILD) --target package -j $(JOBS)
 
 # Renders every screen into $(BUILD)/snapshots.
 snapshot: configure

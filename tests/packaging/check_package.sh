@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Checks the Debian package that `make package` makes, and what a desktop needs from it, with
+# Debian's and freedesktop.org's own tools.
+#
+#   check_package.sh build     BUILD_DIR
+#   check_package.sh contents  (the package's file list)
+#   check_package.sh control   (its control fields)
+#   check_package.sh desktop   (menu entry, icons and metainfo as installed)
+#
+# The environment names the package folder (PACKAGE_DIR), the application id (APP_ID), the
+# executable's file name (EXECUTABLE), the version (VERSION) and the packaging sources
+# (PACKAGING_DIR).
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The one package the build step left in PACKAGE_DIR.
+package() {
+    local debs=("$PACKAGE_DIR"/*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $PACKAGE_DIR"
+    echo "${debs[0]}"
+}
+
+icon_sizes=(16 22 24 32 48 64 128 256)
+
+# Packs the build as it stands, with the project's install rules and CPack settings. Unlike
+# `make package` it builds nothing first, so the test never starts a build of its own.
+build() {
+    local stage="$PACKAGE_DIR/stage"
+    rm -rf "$PACKAGE_DIR"
+    mkdir -p "$PACKAGE_DIR"
+    cmake --install "$1" --prefix "$stage/usr" --strip >"$PACKAGE_DIR/install.log" ||
+        fail "cmake --install failed"
+    cpack --config "$1/CPackConfig.cmake" -G DEB -B "$PACKAGE_DIR" \
+        -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALLED_DIRECTORIES=$stage;." \
+        >"$PACKAGE_DIR/cpack.log" 2>&1 ||
+        { cat "$PACKAGE_DIR/cpack.log" >&2; fail "cpack could not make the package"; }
+    package >/dev/null
+}
+
+# Exactly these files, nothing more: the program, its menu entry, its metainfo, one icon for
+# every size a desktop asks for and one that scales.
+contents() {
+    local deb expected listing actual
+    deb=$(package)
+    expected=("usr/bin/$EXECUTABLE"
+        "usr/share/applications/$APP_ID.desktop"
+        "usr/share/metainfo/$APP_ID.metainfo.xml")
+    for size in "${icon_sizes[@]}"; do
+        expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
+    done
+    expected+=("usr/share/icons/hicolor/scalable/apps/$APP_ID.svg")
+    listing=$(dpkg-deb -c "$deb")
+    actual=$(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | sort)
+    diff -u <(printf '%s\n' "${expected[@]}" | sort) <(echo "$actual") ||
+        fail "the package's files differ from the expected list (- expected, + packaged)"
+    grep -q "^-rwxr-xr-x .* \./usr/bin/$EXECUTABLE\$" <<<"$listing" ||
+        fail "usr/bin/$EXECUTABLE is not an executable file"
+}
+
+# Depends names the package $2, alone or as one of alternatives, with or without a version.
+depends_on() {
+    tr ',|' '\n\n' <<<"$1" | sed 's/^ *//; s/ .*//' | grep -qxF "$2"
+}
+
+control() {
+    local deb depends
+    deb=$(package)
+    [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "Version is not $VERSION"
+    [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "Section is not education"
+    [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] ||
+        fail "Architecture is not this machine's"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    # The Qt libraries come from dpkg-shlibdeps; the Wayland platform plugin is loaded by
+    # name at run time, so it is named by hand.
+    for needed in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-wayland; do
+        depends_on "$depends" "$needed" || fail "Depends lacks $needed: $depends"
+    done
+}
+
+# The value of KEY in the desktop entry's main group (the untranslated one).
+entry() {
+    sed -n "/^\[Desktop Entry\]/,/^\[/ s/^$1=//p" "$2" | head -n 1
+}
+
+# The text of the first <TAG ...>text</TAG> in the metainfo.
+element() {
+    sed -n "s|.*<$1[^>]*>\([^<]*\)</$1>.*|\1|p" "$2" | head -n 1
+}
+
+desktop() {
+    local deb root desktop_file metainfo report
+    deb=$(package)
+    root="$PACKAGE_DIR/root"
+    rm -rf "$root"
+    dpkg-deb -x "$deb" "$root"
+    desktop_file="$root/usr/share/applications/$APP_ID.desktop"
+    metainfo="$root/usr/share/metainfo/$APP_ID.metainfo.xml"
+
+    # Clean means no hint either.
+    report=$(desktop-file-validate "$desktop_file" 2>&1) || true
+    [ -z "$report" ] || fail "desktop-file-validate: $report"
+    # The tree check also finds the menu entry that the metainfo launches.
+    appstreamcli validate-tree --no-net --strict "$root" >&2 ||
+        fail "appstreamcli finds issues in the installed tree"
+
+    local icons="$root/usr/share/icons/hicolor"
+    for size in "${icon_sizes[@]}"; do
+        [[ $(file -b "$icons/${size}x${size}/apps/$APP_ID.png") == "PNG image data, $size x $size,"* ]] ||
+            fail "the ${size}x${size} icon is not a $size-pixel PNG"
+    done
+    [[ $(file -b "$icons/scalable/apps/$APP_ID.svg") == "SVG Scalable Vector Graphics image"* ]] ||
+        fail "the scalable icon is not an SVG picture"
+
+    # The menu starts the installed program, shows its icon and, on X11, recognises its
+    # windows by their class, which Qt takes from the program's name.
+    [ "$(entry Exec "$desktop_file" | cut -d ' ' -f 1)" = "$EXECUTABLE" ] ||
+        fail "Exec does not start $EXECUTABLE"
+    [ "$(entry Icon "$desktop_file")" = "$APP_ID" ] || fail "Icon is not $APP_ID"
+    [ "$(entry StartupWMClass "$desktop_file")" = "$EXECUTABLE" ] ||
+        fail "StartupWMClass is not $EXECUTABLE"
+    [[ ";$(entry Categories "$desktop_file")" == *";Education;"* ]] || fail "Categories lacks Education"
+
+    [ "$(element id "$metainfo")" = "$APP_ID" ] || fail "the metainfo's id is not $APP_ID"
+    [ "$(element launchable "$metainfo")" = "$APP_ID.desktop" ] ||
+        fail "the metainfo does not launch $APP_ID.desktop"
+    [ "$(element binary "$metainfo")" = "$EXECUTABLE" ] ||
+        fail "the metainfo does not provide $EXECUTABLE"
+    # Releases are listed newest first.
+    [ "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)" = "$VERSION" ] ||
+        fail "the newest release in the metainfo is not $VERSION"
+    [ -f "$PACKAGING_DIR/$(basename "$(element image "$metainfo")")" ] ||
+        fail "the screenshot the metainfo shows is not kept in packaging/"
+}
+
+case "${1:-}" in
+build) build "$2" ;;
+contents | control | desktop) "$1" ;;
+*) fail "usage: $0 build BUILD_DIR | contents | control | desktop" ;;
+esac
