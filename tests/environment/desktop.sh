@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The real program on a private X server: two copies at once do not disturb each other, and a
+# read-only, missing or unset home changes nothing: the program starts, shows its screen,
+# says nothing on stderr and writes nothing into the home.
+# Usage: desktop.sh PROGRAM
+set -u
+program=$1
+work=$(mktemp -d)
+failures=0
+pids=()
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null
+  wait 2>/dev/null
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xpid=$!
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+# The number of the program's screens on view (each copy also has a 1 x 1 leader window).
+windows() { xwininfo -root -tree 2>/dev/null | grep -c '"ΚΑΛΟΖΩΝ": (.* 1024x768+'; }
+
+# Waits until `windows` is $1; a bound against hanging, not a speed target.
+await_windows() {
+  for _ in $(seq 300); do
+    [ "$(windows)" -eq "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# Starts the program with the given `env` arguments; its stderr goes to $work/NAME.err.
+start() {
+  local name=$1
+  shift
+  env "$@" "$program" 2>"$work/$name.err" </dev/null &
+  pids+=($!)
+  last=$!
+}
+
+stop() {
+  kill "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+
+quiet() { [ -s "$work/$1.err" ] && fail "$1: said on stderr: $(head -5 "$work/$1.err")"; }
+
+# Two copies with the same home.
+mkdir "$work/shared-home"
+start first HOME="$work/shared-home"
+first=$last
+start second HOME="$work/shared-home"
+second=$last
+if await_windows 2; then
+  echo "ok   two copies: both windows on view"
+else
+  fail "two copies: $(windows) window(s) on view"
+fi
+stop "$first"
+if await_windows 1 && kill -0 "$second" 2>/dev/null; then
+  echo "ok   two copies: the second runs on when the first is stopped"
+else
+  fail "two copies: the second did not survive the first"
+fi
+stop "$second"
+quiet first
+quiet second
+[ -z "$(ls -A "$work/shared-home")" ] || fail "two copies wrote into the home: $(ls -A "$work/shared-home")"
+
+# Homes that cannot be written, do not exist, or are not named.
+mkdir "$work/read-only-home"
+chmod 555 "$work/read-only-home"
+for case in read-only missing unset; do
+  case $case in
+  read-only) start "$case" HOME="$work/read-only-home" ;;
+  missing) start "$case" HOME="$work/no/such/home" ;;
+  unset) start "$case" -u HOME ;;
+  esac
+  pid=$last
+  if await_windows 1 && kill -0 "$pid" 2>/dev/null; then
+    echo "ok   $case home: the start screen is on view"
+  else
+    fail "$case home: no window ($(windows)), or the program ended"
+  fi
+  stop "$pid"
+  await_windows 0
+  quiet "$case"
+done
+[ -z "$(ls -A "$work/read-only-home")" ] || fail "read-only home written: $(ls -A "$work/read-only-home")"
+[ ! -e "$work/no" ] || fail "the missing home was created: $(find "$work/no")"
+
+[ "$failures" -eq 0 ]
