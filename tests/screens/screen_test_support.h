@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -87,11 +88,17 @@ inline void type(QWidget* w, const QString& text) {
 /// nothing, so the pointer is first parked on `park` (by default the window's corner,
 /// which is bare background).
 inline void hover(QWidget* w, QWidget* park = nullptr) {
+    // Through the window, as the window system moves the pointer: moving the cursor itself
+    // misses its target on a headless screen of more than one device pixel per pixel.
+    const auto moveTo = [](QWidget* over, QPoint at) {
+        QWindow* window = over->window()->windowHandle();
+        QTest::mouseMove(window, window->mapFromGlobal(over->mapToGlobal(at)));
+    };
     if (park)
-        QTest::mouseMove(park, park->rect().center());
+        moveTo(park, park->rect().center());
     else
-        QTest::mouseMove(w->window(), QPoint(1, 1));
-    QTest::mouseMove(w, w->rect().center());
+        moveTo(w->window(), QPoint(1, 1));
+    moveTo(w, w->rect().center());
 }
 
 /// The screens on view among `screens`.
