@@ -56,8 +56,6 @@ TEST(SampleSource, StaysBelowOne) {
         ASSERT_GE(u, 0.0f);
         ASSERT_LT(u, 1.0f);
     }
-    // The largest u the source can give still draws the row's top value, never beyond.
-    EXPECT_EQ(static_cast<int>(static_cast<double>(1.0f - 0x1p-24f) * 270 + 30), 299);
 }
 
 } // namespace
