@@ -66,6 +66,11 @@ bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit()) {
         if (event->type() == QEvent::KeyPress)
             m_picked = -1; // whatever the field does with a key is no choice
+    } else if (event->type() == QEvent::FocusIn && watched == view() &&
+               !view()->currentIndex().isValid()) {
+        // Taking the focus would make the first row current, drawn as focused and read out
+        // by screen readers as if it were the person's: with no entry current, none is.
+        return true;
     } else if (event->type() == QEvent::MouseButtonRelease && watched == view()->viewport()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = view()->indexAt(mouse->position().toPoint());
@@ -74,8 +79,7 @@ bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
                watched == view()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        // Taking the focus makes the first row current without highlighting it: only a
-        // highlighted row is the person's.
+        // Only a highlighted row is the person's.
         const QModelIndex current = view()->currentIndex();
         const bool highlighted = current.isValid() && view()->selectionModel()->isSelected(current);
         if (enter && !highlighted) {
@@ -84,14 +88,6 @@ bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
             if (view()->isVisible())
                 hidePopup();
             event->accept();
-            return true;
-        }
-        if (!highlighted && event->type() == QEvent::KeyPress &&
-            (key == Qt::Key_Down || key == Qt::Key_Up) && count() > 0) {
-            // From no highlighted entry, an arrow highlights the first.
-            view()->selectionModel()->setCurrentIndex(
-                model()->index(0, modelColumn(), rootModelIndex()),
-                QItemSelectionModel::ClearAndSelect);
             return true;
         }
         // The open list takes Enter when the key is offered as a shortcut, before its key

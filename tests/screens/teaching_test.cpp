@@ -470,6 +470,7 @@ void TeachingTest::promptForgetsTheChoice() {
         static_cast<QComboBox*>(list)->showPopup(); // as a click on the arrow does
         QAbstractItemView* entries = list->view();
         QVERIFY(QTest::qWaitForWindowExposed(entries->window()));
+        QVERIFY(!entries->currentIndex().isValid());
         QVERIFY(entries->selectionModel()->selectedIndexes().isEmpty());
         if (then == AfterPrompt::OpenListEnter) {
             QTest::keyClick(entries, Qt::Key_Return);
