@@ -46,8 +46,6 @@ class PictureInterface : public QAccessibleWidget {
             emit static_cast<Picture*>(widget())->clicked();
     }
 
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
   private:
     bool invites() const {
         const auto* offer = widget()->findChild<PressOffer*>(QString(), Qt::FindDirectChildrenOnly);
