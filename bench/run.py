@@ -77,12 +77,13 @@ def spawn_pairs(bench_dir, env, pairs):
 
 
 def tours(bench_dir, env, count):
+    """The tour's peak memory, and for each step its times and the peak memory after it."""
     rss, steps = [], {}
     for _ in range(count):
         output, _ = run([str(bench_dir / "tour_program")], env)
         rss.append(peak_rss(output))
-        for name, ms in re.findall(r"^step (\S+) ([\d.]+)$", output, re.M):
-            steps.setdefault(name, []).append(float(ms))
+        for name, ms, kib in re.findall(r"^step (\S+) ([\d.]+) (\d+)$", output, re.M):
+            steps.setdefault(name, []).append((float(ms), int(kib)))
     return rss, steps
 
 
@@ -167,8 +168,14 @@ def main():
           f"{min(times['program']):.0f}–{max(times['program']):.0f} ms, bare "
           f"{min(times['bare']):.0f}–{max(times['bare']):.0f} ms.")
     print()
-    print("First visits in a fresh process (tour, median ms): " +
-          ", ".join(f"{name} {med(ms):.1f}" for name, ms in steps.items()))
+    print(f"The tour, step by step in a fresh process (median of {args.tours}): time from the "
+          "action to the frame, and the peak resident memory after it.")
+    print()
+    print("| step | ms | peak RSS MiB |")
+    print("|---|---|---|")
+    for name, runs in steps.items():
+        print(f"| {name} | {med(ms for ms, _ in runs):.1f} | "
+              f"{med(kib for _, kib in runs) / 1024:.1f} |")
 
 
 def digits(value):

@@ -1,6 +1,7 @@
 // A full tour of the program: every screen entered, a menu chosen, the whole pyramid
 // revealed and an advice entry chosen, then the end. Prints how long each step took until
-// its frame (a `step NAME MS` line each) and the peak resident memory.
+// its frame and the peak resident memory after it (a `step NAME MS KIB` line each), and at
+// the end the peak resident memory of the whole tour.
 
 #include "bench/frames.h"
 #include "screens/dialogs.h"
@@ -50,7 +51,8 @@ void step(const char* name, const std::function<void()>& action,
     clock.start();
     action();
     bench::waitForFrame(painted());
-    std::printf("step %s %.3f\n", name, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    std::printf("step %s %.3f %ld\n", name, static_cast<double>(clock.nsecsElapsed()) / 1e6,
+                bench::peakResidentKiB());
 }
 
 } // namespace
