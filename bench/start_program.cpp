@@ -9,7 +9,8 @@
 #include <QIcon>
 
 int main(int, char** argv) {
-    // From here to the shell's start, the same steps as the program's main.
+    // From here to the shell's start, the same steps as the program's main (its check for a
+    // display and its holding of Qt's messages while Qt opens cost nothing to speak of).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
@@ -17,6 +18,7 @@ int main(int, char** argv) {
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
     QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(KALOZON_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     QApplication::setQuitOnLastWindowClosed(false);
 

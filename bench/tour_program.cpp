@@ -62,6 +62,7 @@ int main(int, char** argv) {
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
     QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(KALOZON_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     QApplication::setQuitOnLastWindowClosed(false);
 
