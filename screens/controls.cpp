@@ -37,7 +37,11 @@ int pixels(int twips, double scale) {
 
 QFont Font::toQFont(double scale) const {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(points * 96 / 72 * scale)));
+    // Scaled down, the font takes the whole pixel below: small sizes draw relatively wider,
+    // and a text that fits its rectangle as designed must still fit it there.
+    const double pixels = points * 96 / 72;
+    font.setPixelSize(
+        static_cast<int>(scale == 1 ? std::round(pixels) : std::floor(pixels * scale)));
     font.setBold(bold);
     font.setItalic(italic);
     return font;
@@ -91,6 +95,16 @@ QWidget* create(const Control& c, QWidget* parent) {
     return nullptr;
 }
 
+// Scaled down, each edge goes to its nearest pixel, so neighbours neither overlap nor part
+// and no control loses more than a pixel of its share.
+QRect scaledRect(const Rect& twips, double scale) {
+    if (scale == 1)
+        return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
+    const int left = pixels(twips.left, scale), top = pixels(twips.top, scale);
+    return QRect(QPoint(left, top), QPoint(pixels(twips.left + twips.width, scale) - 1,
+                                           pixels(twips.top + twips.height, scale) - 1));
+}
+
 void applyLook(QWidget* w, const Control& c, double scale) {
     QPalette palette = w->palette();
     const bool field = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
@@ -134,8 +148,7 @@ QHash<QString, QWidget*> buildControls(QWidget* window, ControlTable table, doub
         }
         QWidget* w = create(c, parent);
         w->setObjectName(name);
-        w->setGeometry(pixels(c.twips.left, scale), pixels(c.twips.top, scale),
-                       pixels(c.twips.width, scale), pixels(c.twips.height, scale));
+        w->setGeometry(scaledRect(c.twips, scale));
         applyLook(w, c, scale);
         w->setVisible(c.visible);
         if (w->focusPolicy() != Qt::NoFocus && c.tab >= 0)

@@ -1,5 +1,6 @@
-// Layout and accessibility: every text fits its rectangle in the font it is drawn in, the
-// program's typeface is the embedded one, and screen readers get names for everything.
+// Layout and accessibility: every text fits its rectangle in the font it is drawn in, at the
+// designed size and at the smallest scale a small desktop may need, the program's typeface
+// is the embedded one, and screen readers get names for everything.
 
 #include "screen_test_support.h"
 
@@ -33,16 +34,26 @@ class LayoutTest : public QObject {
     void init();
     void cleanup();
 
+    void scaleFits_data();
+    void scaleFits();
+    void startScreenCentred_data();
+    void startScreenCentred();
+    void controlsInsideTheirScreen_data();
+    void controlsInsideTheirScreen();
     void fixedCaptionsFit_data();
     void fixedCaptionsFit();
     void legendBreaksIntoHeadingAndLevels();
+    void variableTextsFit_data();
     void variableTextsFit();
     void typefaceIsEmbeddedLiberationSans();
     void accessibleNames();
 
   private:
     QList<screens::Screen*> allScreens();
+    /// A fresh program whose screens are drawn at `scale`.
+    screens::Shell& scaled(double scale);
     std::unique_ptr<Program> m_program;
+    std::unique_ptr<screens::Shell> m_scaled;
 };
 
 void LayoutTest::init() {
@@ -51,12 +62,18 @@ void LayoutTest::init() {
 }
 
 void LayoutTest::cleanup() {
+    m_scaled.reset();
     m_program.reset();
 }
 
 QList<screens::Screen*> LayoutTest::allScreens() {
-    screens::Shell& s = *m_program->shell;
+    screens::Shell& s = m_scaled ? *m_scaled : *m_program->shell;
     return {&s.form1(), &s.form2(), &s.form3(), &s.form4(), &s.form5(), &s.form6(), &s.form7()};
+}
+
+screens::Shell& LayoutTest::scaled(double scale) {
+    m_scaled = std::make_unique<screens::Shell>(m_program->dialogs, scale);
+    return *m_scaled;
 }
 
 namespace {
@@ -104,14 +121,99 @@ QString overflow(QWidget* w, const QString& text) {
 
 } // namespace
 
+void LayoutTest::scaleFits_data() {
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<double>("scale");
+    const QMargins thin(1, 20, 1, 1); // a title bar and one-pixel borders
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << thin << 1.0;
+    QTest::newRow("exactly the screen and its frame") << QSize(1026, 789) << thin << 1.0;
+    QTest::newRow("one pixel too low") << QSize(1026, 788) << thin << 0.99;
+    QTest::newRow("800 x 600") << QSize(800, 600) << thin << 0.75;
+    QTest::newRow("800 x 600, frame assumed") << QSize(800, 600) << screens::AssumedFrame << 0.73;
+    QTest::newRow("1366 x 768 less a 32-pixel panel") << QSize(1366, 736) << thin << 0.93;
+    QTest::newRow("1280 x 1024 at twice the density") << QSize(640, 512) << thin << 0.62;
+    QTest::newRow("narrow and tall") << QSize(700, 1200) << thin << 0.68;
+    QTest::newRow("smaller than the smallest scale")
+        << QSize(320, 240) << thin << screens::MinScale;
+}
+
+void LayoutTest::scaleFits() {
+    QFETCH(QSize, available);
+    QFETCH(QMargins, frame);
+    QFETCH(double, scale);
+    QCOMPARE(screens::fitScale(available, frame), scale);
+}
+
+void LayoutTest::startScreenCentred_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << true;
+    QTest::newRow("below a panel, right of a dock") << QRect(64, 32, 1856, 1048) << true;
+    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << false;
+    QTest::newRow("a second monitor, below a panel") << QRect(1920, 40, 800, 560) << false;
+}
+
+void LayoutTest::startScreenCentred() {
+    QFETCH(QRect, available);
+    QFETCH(bool, fits);
+    const QMargins frame = screens::AssumedFrame;
+    const QRect client = screens::centredClient(QSize(1024, 768), available, frame);
+    const QRect outer = client.marginsAdded(frame);
+    QCOMPARE(client.size(), QSize(1024, 768));
+    if (fits) {
+        QVERIFY(available.contains(outer));
+        QVERIFY((outer.center() - available.center()).manhattanLength() <= 1);
+    } else {
+        // The title bar and the top-left controls stay reachable.
+        QCOMPARE(outer.topLeft(), available.topLeft());
+    }
+}
+
+void LayoutTest::controlsInsideTheirScreen_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("headingPixels"); // the data-entry heading, 12 points
+    QTest::newRow("as designed") << 1.0 << QSize(1024, 768) << 16;
+    QTest::newRow("800 x 600") << 0.75 << QSize(768, 576) << 12;
+    QTest::newRow("smallest") << screens::MinScale << QSize(614, 461) << 9;
+}
+
+void LayoutTest::controlsInsideTheirScreen() {
+    QFETCH(double, scale);
+    QFETCH(QSize, client);
+    QFETCH(int, headingPixels);
+    screens::Shell& shell = scaled(scale);
+    for (screens::Screen* screen : allScreens()) {
+        QCOMPARE(screen->size(), client);
+        QCOMPARE(screen->minimumSize(), screen->maximumSize());
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->window() != screen)
+                continue;
+            // A pixel of rounding may reach past the edge, never a control's worth.
+            const QRect inside = screen->rect().adjusted(0, 0, 1, 1);
+            QVERIFY2(inside.contains(QRect(w->mapTo(screen, QPoint()), w->size())),
+                     qPrintable(screen->objectName() + '.' + w->objectName()));
+        }
+    }
+    QCOMPARE(find(&shell.form2(), "Label1")->font().pixelSize(), headingPixels);
+}
+
 void LayoutTest::fixedCaptionsFit_data() {
     QTest::addColumn<int>("form");
-    for (int form = 1; form <= 7; ++form)
-        QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(form))) << form;
+    QTest::addColumn<double>("scale");
+    // As designed, then the scales of a 1366 x 768 laptop, an 800 x 600 desktop, 1280 x 1024
+    // at twice the density, and the smallest.
+    for (const double scale : {1.0, 0.93, 0.75, 0.62, screens::MinScale})
+        for (int form = 1; form <= 7; ++form)
+            QTest::addRow("Form%d at scale %g", form, scale) << form << scale;
 }
 
 void LayoutTest::fixedCaptionsFit() {
     QFETCH(int, form);
+    QFETCH(double, scale);
+    if (scale != 1)
+        scaled(scale);
     screens::Screen* screen = allScreens()[form - 1];
     int checked = 0;
     for (QWidget* w : screen->findChildren<QWidget*>()) {
@@ -138,8 +240,17 @@ void LayoutTest::legendBreaksIntoHeadingAndLevels() {
     QCOMPARE(needed.height() / metrics.lineSpacing(), 6); // the heading and five levels
 }
 
+void LayoutTest::variableTextsFit_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("as designed") << 1.0;
+    QTest::newRow("800 x 600") << 0.75;
+    QTest::newRow("1280 x 1024 at twice the density") << 0.62;
+    QTest::newRow("smallest") << screens::MinScale;
+}
+
 void LayoutTest::variableTextsFit() {
-    screens::Shell& shell = *m_program->shell;
+    QFETCH(double, scale);
+    screens::Shell& shell = scale == 1 ? *m_program->shell : scaled(scale);
     // The widest result lines: a one-decimal index and the longest category label.
     kalozon::HealthResults widest;
     widest.Bmi = 38.8;
