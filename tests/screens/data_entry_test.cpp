@@ -95,6 +95,12 @@ void DataEntryTest::assessment_data() {
     const QLocale greek(QLocale::Greek, QLocale::Greece);
     QTest::newRow("man, point locale") << QLocale::c() << man << false << manLines("22.9");
     QTest::newRow("man, Greek locale") << greek << man << false << manLines("22,9");
+    // The desktop's own settings, whichever the test runs under: the weight is typed with
+    // their decimal separator and the index is written with it.
+    const QString separator = QLocale::system().decimalPoint();
+    QTest::newRow("man, the desktop's regional settings")
+        << QLocale::system() << QStringList{"70" + separator + "0", "175", "30", "2"} << false
+        << manLines("22" + separator + "9");
     QTest::newRow("man, Greek locale, comma weight reads its whole part")
         << greek << QStringList{"70,9", "175", "30", "2"} << false << manLines("22,9");
     QTest::newRow("woman, Greek locale")
