@@ -8,6 +8,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${KALOZON_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${KALOZON_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/kalozon.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kalozon)
 foreach(size IN LISTS KALOZON_ICON_SIZES)
     install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/kalozon-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -42,13 +42,15 @@ build() {
 }
 
 # Exactly these files, nothing more: the program, its menu entry, its metainfo, one icon for
-# every size a desktop asks for and one that scales.
+# every size a desktop asks for and one that scales, and the note that tells lintian the
+# Greek file name is meant.
 contents() {
     local deb expected listing actual
     deb=$(package)
     expected=("usr/bin/$EXECUTABLE"
         "usr/share/applications/$APP_ID.desktop"
-        "usr/share/metainfo/$APP_ID.metainfo.xml")
+        "usr/share/metainfo/$APP_ID.metainfo.xml"
+        "usr/share/lintian/overrides/kalozon")
     for size in "${icon_sizes[@]}"; do
         expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
     done
