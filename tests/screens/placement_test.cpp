@@ -194,9 +194,11 @@ void PlacementTest::movesKeepTheClientArea_data() {
 void PlacementTest::movesKeepTheClientArea() {
     QFETCH(QString, how);
     QPoint expected = clientOnServer(screen("Form1"));
+    bool moved = how == "none";
     for (const QString& step : Tour) {
         QWidget* from = screen(step.section(u'.', 0, 0));
-        if (from == screen("Form3") && how != "none" && clientOnServer(from) == expected) {
+        if (from == screen("Form3") && !moved) {
+            moved = true;
             // The user moves the results screen 60 pixels down the first time it is on view.
             const QPoint grip = expected + QPoint(300, -8); // on the title bar
             if (how == "drag") {
