@@ -4,7 +4,7 @@
 Usage: bench/run.py BUILD_DIR [--pairs N] [--tours N] [--repetitions N]
 
 BUILD_DIR holds a build made with -DKALOZON_BENCH=ON. The script starts its own X server
-(Xvfb, on a display number the server picks itself) and stops it at the end. Whole-process
+(Xvfb, on the first free display from :100 up) and stops it at the end. Whole-process
 times alternate the program and the bare window, so that whatever else the machine does
 falls on both alike; every figure is a median.
 """
@@ -24,23 +24,29 @@ FRAME_60HZ_MS = 1000 / 60
 
 
 class Xvfb:
-    """An X server of our own, on the first free display."""
+    """An X server of our own, on the first display number from 100 up that nobody holds.
+
+    Not -displayfd: it starts at :0, where other tools on a shared machine start theirs.
+    """
 
     def __enter__(self):
-        read, write = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            if not chunk:
-                sys.exit("Xvfb did not start")
-            number += chunk
-        os.close(read)
-        self.display = ":" + number.decode().strip()
-        return self
+        for number in range(100, 200):
+            if Path(f"/tmp/.X{number}-lock").exists() or Path(f"/tmp/.X11-unix/X{number}").exists():
+                continue
+            self.process = subprocess.Popen(
+                ["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            socket = Path(f"/tmp/.X11-unix/X{number}")
+            for _ in range(200):
+                if socket.exists() or self.process.poll() is not None:
+                    break
+                time.sleep(0.05)
+            if self.process.poll() is None and socket.exists():
+                self.display = f":{number}"
+                return self
+            self.process.kill()
+            self.process.wait()
+        sys.exit("Xvfb did not start on any display from :100 to :199")
 
     def __exit__(self, *exc):
         self.process.terminate()
@@ -50,11 +56,11 @@ class Xvfb:
 def run(command, env):
     """Runs `command` and returns its output and the wall time from spawn to exit, in ms."""
     begin = time.perf_counter_ns()
-    done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+    done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           text=True, check=False)
     elapsed = (time.perf_counter_ns() - begin) / 1e6
     if done.returncode != 0:
-        sys.exit(f"{command[0]} failed with {done.returncode}")
+        sys.exit(f"{command[0]} failed with {done.returncode}:\n{done.stderr[-2000:]}")
     return done.stdout, elapsed
 
 
@@ -94,7 +100,8 @@ def benchmarks(bench_dir, env, repetitions):
                      "--benchmark_report_aggregates_only=true"], env)
     figures = {}
     for b in json.loads(output)["benchmarks"]:
-        if b.get("aggregate_name") == "median":
+        # One repetition has no aggregates: its single run is the figure.
+        if b.get("aggregate_name") == "median" or repetitions == 1:
             # Window figures wait for the display, so they are wall time; the assessment
             # only computes, so its CPU time is the figure a busy machine does not blur.
             figures[b["run_name"].removesuffix("/manual_time")] = b["real_time" if "manual_time" in b["name"] else "cpu_time"]
