@@ -8,6 +8,10 @@
 
 namespace assetgen {
 
+QSize atOnce(QSizeF shown) {
+    return shown.toSize();
+}
+
 QSize atTwice(QSizeF shown) {
     return (shown * 2).toSize();
 }

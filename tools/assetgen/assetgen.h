@@ -13,8 +13,9 @@
 
 namespace assetgen {
 
-// Every picture shown in a control is drawn twice: NAME.EXT, and NAME@2x.EXT drawn anew at
-// twice the size of its control for screens of twice the density.
+// Every picture shown in a control is drawn twice, anew each time: NAME.EXT at exactly the
+// size it is shown at (the control's pixels, inside its border if it has one), so that it is
+// decoded at its own size, and NAME@2x.EXT at twice that size for screens of twice the density.
 
 /// Draws the start collage, the man on the scale, the six portraits, and the icon at every
 /// size into `out`/icons.
@@ -23,6 +24,8 @@ void drawPeoplePictures(const QDir& out);
 /// (the chart as body_types.png and body_types@2x.png, which the build turns into GIFs).
 void drawTeachingPictures(const QDir& out);
 
+/// The pixel size of a picture's first file, drawn for a control `shown` pixels big.
+QSize atOnce(QSizeF shown);
 /// The pixel size of a picture's second file, drawn for a control `shown` pixels big on a
 /// screen of twice the density.
 QSize atTwice(QSizeF shown);

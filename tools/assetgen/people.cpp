@@ -276,12 +276,12 @@ void drawSticker(QPainter& painter, const QString& glyph, QPointF centre, qreal 
 }
 
 // The start screen shows the collage in a control of 585 × 456 pixels, inside a border of
-// one pixel. The second file matches the picture inside the border exactly: a JPEG decoded at
-// its own size is several times faster than one scaled by a few pixels on the way.
+// one pixel. Both files match the picture inside the border exactly (the second at twice the
+// size): a JPEG decoded at its own size is several times faster than one scaled on the way.
 const QSizeF shownCollage(583, 454);
 
-// The collage is laid out in units of its first file, 1024 × 768; `pixels` may be another
-// size and shape, as the larger file drawn for the shape shown on screen.
+// The collage is laid out in units of a 1024 × 768 sheet and stretched onto `pixels`, the
+// shape shown on screen.
 QImage startCollage(QSize pixels) {
     const QSizeF design(1024, 768);
     QImage image = canvas(pixels.width(), pixels.height(), Qt::white);
@@ -330,7 +330,7 @@ QImage startCollage(QSize pixels) {
 }
 
 void drawStartCollage(const QDir& out) {
-    saveJpeg(startCollage({1024, 768}), out, QStringLiteral("start_collage.jpg"));
+    saveJpeg(startCollage(atOnce(shownCollage)), out, QStringLiteral("start_collage.jpg"));
     saveJpeg(startCollage(atTwice(shownCollage)), out, QStringLiteral("start_collage@2x.jpg"));
 }
 
@@ -879,11 +879,11 @@ QImage portrait(QSize pixels, const Person& who, QColor light, QColor deep) {
     return image;
 }
 
-// Saves the portrait at `pixels` and, for screens of twice the density, at twice the size of
-// its control, `shown`.
-void drawPortrait(const QDir& out, const QString& name, QSize pixels, QSizeF shown,
-                  const Person& who, QColor light, QColor deep) {
-    saveJpeg(portrait(pixels, who, light, deep), out, name);
+// Saves the portrait at the size of its control, `shown`, and, for screens of twice the
+// density, at twice that size.
+void drawPortrait(const QDir& out, const QString& name, QSizeF shown, const Person& who,
+                  QColor light, QColor deep) {
+    saveJpeg(portrait(atOnce(shown), who, light, deep), out, name);
     saveJpeg(portrait(atTwice(shown), who, light, deep), out, twiceName(name));
 }
 
@@ -897,39 +897,39 @@ void drawPortraits(const QDir& out) {
                     Clothes::Sweater};
     olderMan.older = true;
     olderMan.glasses = true;
-    drawPortrait(out, QStringLiteral("portrait_older_man.jpg"), {1519, 1600}, shownPortrait,
-                 olderMan, QColor(0xe8, 0xf1, 0xf8), QColor(0x9d, 0xb9, 0xd2));
+    drawPortrait(out, QStringLiteral("portrait_older_man.jpg"), shownPortrait, olderMan,
+                 QColor(0xe8, 0xf1, 0xf8), QColor(0x9d, 0xb9, 0xd2));
 
     Person girl{fair, QColor(0x8a, 0x55, 0x2e), HairStyle::LongFringe, QColor(0xff, 0xb7, 0x2b),
                 Clothes::TShirt};
     girl.child = true;
     girl.shoulders = 0.8;
-    drawPortrait(out, QStringLiteral("portrait_young_girl.jpg"), {250, 233}, shownPortrait, girl,
+    drawPortrait(out, QStringLiteral("portrait_young_girl.jpg"), shownPortrait, girl,
                  QColor(0xff, 0xf0, 0xf4), QColor(0xf2, 0xa9, 0xc0));
 
     Person youngMan{brown, QColor(0x2e, 0x20, 0x18), HairStyle::Short, QColor(0x2e, 0x9c, 0x8f),
                     Clothes::Shirt};
-    drawPortrait(out, QStringLiteral("portrait_young_man.jpg"), {310, 209}, shownPortrait, youngMan,
+    drawPortrait(out, QStringLiteral("portrait_young_man.jpg"), shownPortrait, youngMan,
                  QColor(0xf6, 0xf2, 0xe4), QColor(0xcf, 0xc2, 0x9a));
 
     Person youngWoman{light, QColor(0xe0, 0xb0, 0x5a), HairStyle::LongSwept,
                       QColor(0x6a, 0x5a, 0xcd), Clothes::TShirt};
     youngWoman.shoulders = 0.9;
-    drawPortrait(out, QStringLiteral("portrait_young_woman.jpg"), {900, 1204}, QSizeF(161, 153),
-                 youngWoman, QColor(0xe8, 0xfb, 0xf4), QColor(0x8f, 0xd3, 0xbf));
+    drawPortrait(out, QStringLiteral("portrait_young_woman.jpg"), QSizeF(161, 153), youngWoman,
+                 QColor(0xe8, 0xfb, 0xf4), QColor(0x8f, 0xd3, 0xbf));
 
     Person teen{light, QColor(0x4a, 0x30, 0x1e), HairStyle::Spiky, QColor(0xd9, 0x22, 0x2a),
                 Clothes::Hoodie};
     teen.shoulders = 0.92;
-    drawPortrait(out, QStringLiteral("portrait_teen_boy.jpg"), {265, 360}, shownPortrait, teen,
+    drawPortrait(out, QStringLiteral("portrait_teen_boy.jpg"), shownPortrait, teen,
                  QColor(0xee, 0xf4, 0xfb), QColor(0xa8, 0xbe, 0xd8));
 
     Person olderWoman{fair, QColor(0xc8, 0x4a, 0x22), HairStyle::CurlyBob, QColor(0x2f, 0x8f, 0x5a),
                       Clothes::Cardigan};
     olderWoman.older = true;
     olderWoman.shoulders = 0.9;
-    drawPortrait(out, QStringLiteral("portrait_older_woman.jpg"), {335, 311}, shownPortrait,
-                 olderWoman, QColor(0xff, 0xf6, 0xe6), QColor(0xe9, 0xc6, 0x92));
+    drawPortrait(out, QStringLiteral("portrait_older_woman.jpg"), shownPortrait, olderWoman,
+                 QColor(0xff, 0xf6, 0xe6), QColor(0xe9, 0xc6, 0x92));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1130,7 +1130,7 @@ QImage manOnScale(QSize pixels) {
 }
 
 void drawManOnScale(const QDir& out) {
-    saveJpeg(manOnScale({233, 350}), out, QStringLiteral("man_on_scale.jpg"));
+    saveJpeg(manOnScale(atOnce(shownScale)), out, QStringLiteral("man_on_scale.jpg"));
     saveJpeg(manOnScale(atTwice(shownScale)), out, QStringLiteral("man_on_scale@2x.jpg"));
 }
 

@@ -262,30 +262,28 @@ void drawYoghurtBowl(QPainter& p, const QRectF& r, bool tzatziki, std::mt19937* 
 // ---------------------------------------------------------------------------------------
 // The Mediterranean-diet pyramid
 //
-// The seven pieces are shown stacked, each stretched to 475 px wide and to its own height,
+// The seven pieces are shown stacked, each 475 px wide and of its own height,
 // so the pyramid is laid out once in those on-screen pixels. Every piece paints the whole
 // pyramid through a transform that maps its own window of the stack onto its canvas: the
 // slanted sides line up from piece to piece, the pieces agree wherever they overlap, and
-// the pictures look undistorted once stretched.
+// the pictures look undistorted at any size of the same shape.
 
 constexpr qreal kShownWidth = 475;
-constexpr int kPieceWidth = 540;
 
 struct PyramidPiece {
     const char* name;
-    int height;        // pixels in the file
     qreal shownTop;    // on-screen top within the stack
     qreal shownHeight; // on-screen height
 };
 
 constexpr std::array<PyramidPiece, 7> kPieces{{
-    {"pyramid_heading.jpg", 86, 0, 57},
-    {"pyramid_level6.jpg", 101, 54, 73},
-    {"pyramid_level5.jpg", 135, 126, 103},
-    {"pyramid_level4.jpg", 77, 224, 53},
-    {"pyramid_level3.jpg", 101, 276, 73},
-    {"pyramid_level2.jpg", 94, 348, 73},
-    {"pyramid_level1.jpg", 93, 420, 73},
+    {"pyramid_heading.jpg", 0, 57},
+    {"pyramid_level6.jpg", 54, 73},
+    {"pyramid_level5.jpg", 126, 103},
+    {"pyramid_level4.jpg", 224, 53},
+    {"pyramid_level3.jpg", 276, 73},
+    {"pyramid_level2.jpg", 348, 73},
+    {"pyramid_level1.jpg", 420, 73},
 }};
 
 /// The one triangle every band is cut from, in on-screen pixels of the stack.
@@ -528,7 +526,7 @@ QImage pyramidPiece(const PyramidPiece& piece, QSize pixels) {
 void drawPyramidPieces(const QDir& out) {
     for (const PyramidPiece& piece : kPieces) {
         const QString name = QString::fromLatin1(piece.name);
-        saveJpeg(pyramidPiece(piece, {kPieceWidth, piece.height}), out, name);
+        saveJpeg(pyramidPiece(piece, atOnce({kShownWidth, piece.shownHeight})), out, name);
         saveJpeg(pyramidPiece(piece, atTwice({kShownWidth, piece.shownHeight})), out,
                  twiceName(name));
     }
@@ -537,9 +535,8 @@ void drawPyramidPieces(const QDir& out) {
 // ---------------------------------------------------------------------------------------
 // The weekly menu's pictures
 //
-// Both are shown squeezed into small boxes of another shape than the files, so each is
-// laid out in a logical space of the box's proportions and stretched onto its canvas:
-// round things come out round on screen.
+// Both are shown in small boxes, so each is laid out in a logical space of its box's
+// proportions and stretched onto its canvas: round things come out round on screen.
 
 /// A soft shadow of `picture`: its shape in black, blurred by shrinking and enlarging.
 QImage softShadow(const QImage& picture) {
@@ -687,9 +684,10 @@ QImage produce(QSize pixels) {
 }
 
 void drawProduce(const QDir& out) {
-    saveJpeg(produce({1600, 1200}), out, QStringLiteral("menu_produce.jpg"));
     // Shown in a control of 131 × 129 pixels, inside a border of one pixel.
-    saveJpeg(produce(atTwice({129, 127})), out, QStringLiteral("menu_produce@2x.jpg"));
+    const QSizeF shown(129, 127);
+    saveJpeg(produce(atOnce(shown)), out, QStringLiteral("menu_produce.jpg"));
+    saveJpeg(produce(atTwice(shown)), out, QStringLiteral("menu_produce@2x.jpg"));
 }
 
 /// A white plate seen from a little above.
@@ -933,9 +931,10 @@ QImage meal(QSize pixels) {
 }
 
 void drawMeal(const QDir& out) {
-    saveJpeg(meal({600, 450}), out, QStringLiteral("menu_meal.jpg"));
     // Shown in a control of 131 × 143 pixels, inside a border of one pixel.
-    saveJpeg(meal(atTwice({129, 141})), out, QStringLiteral("menu_meal@2x.jpg"));
+    const QSizeF shown(129, 141);
+    saveJpeg(meal(atOnce(shown)), out, QStringLiteral("menu_meal.jpg"));
+    saveJpeg(meal(atTwice(shown)), out, QStringLiteral("menu_meal@2x.jpg"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1061,7 +1060,7 @@ QImage bodyTypes(QSize pixels) {
     QImage image = canvas(pixels.width(), pixels.height(), Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // Laid out in the units of the first file, 418 × 335.
+    // Laid out in units of a 418 × 335 sheet, stretched onto the canvas.
     p.scale(pixels.width() / 418.0, pixels.height() / 335.0);
     const QColor ink(45, 45, 50);
     const std::array<QString, 2> captions{QStringLiteral("Women: from underweight to obese"),
@@ -1091,9 +1090,10 @@ QImage bodyTypes(QSize pixels) {
 }
 
 void drawBodyTypes(const QDir& out) {
-    savePng(bodyTypes({418, 335}), out, QStringLiteral("body_types.png"));
     // Shown in a control of 265 × 257 pixels.
-    savePng(bodyTypes(atTwice({265, 257})), out, QStringLiteral("body_types@2x.png"));
+    const QSizeF shown(265, 257);
+    savePng(bodyTypes(atOnce(shown)), out, QStringLiteral("body_types.png"));
+    savePng(bodyTypes(atTwice(shown)), out, QStringLiteral("body_types@2x.png"));
 }
 
 } // namespace
