@@ -135,7 +135,7 @@ void Form2::compute() {
         view(weight), view(height), view(age), view(activity), person, format);
     if (verdict.Kind != kalozon::ValidationKind::Valid) {
         for (const auto message : verdict.Messages)
-            shell().dialogs().inform(this, qs(kalozon::messages::ErrorTitle), qs(message));
+            shell().inform(*this, qs(kalozon::messages::ErrorTitle), qs(message));
         return;
     }
     Form3& results = shell().form3();

@@ -97,6 +97,9 @@ class Shell::Guard : public QObject {
     /// Every screen is being hidden for good.
     void ending() { m_entered = nullptr; }
 
+    /// A message box of the program is open (or has just closed, its answer not yet acted on).
+    void asking(bool open) { m_asking += open ? 1 : -1; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
@@ -104,6 +107,10 @@ class Shell::Guard : public QObject {
             return false;
         Screen* screen = m_shell.own(static_cast<QWidget*>(watched)->window());
         if (screen && !screen->isVisible() && m_left.contains(screen))
+            return true;
+        // The box has already closed on its answer but the handler that asked has not yet
+        // acted on it: a key or click that came in the same moment belongs to the answer.
+        if (screen && m_asking > 0)
             return true;
         switch (type) {
         case QEvent::MouseButtonPress:
@@ -185,6 +192,7 @@ class Shell::Guard : public QObject {
     Press m_trigger; // the press that made the last move
     Qt::MouseButton m_swallowRelease = Qt::NoButton;
     int m_swallowKey = 0;
+    int m_asking = 0; // message boxes open, nested
 };
 
 Shell::Shell(Dialogs& dialogs) : Shell(dialogs, desktopScale()) {}
@@ -274,9 +282,18 @@ void Shell::move(Screen& from, Screen& to) {
 void Shell::exitConfirmation(Screen& asking) {
     if (!asking.isVisible() || m_ending)
         return;
-    if (m_dialogs.confirm(&asking, QStringLiteral("ΕΞΟΔΟΣ"),
-                          QStringLiteral("Θέλετε να εγκαταλείψετε το  πρόγραμμα ;")))
+    m_guard->asking(true);
+    const bool leave = m_dialogs.confirm(&asking, QStringLiteral("ΕΞΟΔΟΣ"),
+                                         QStringLiteral("Θέλετε να εγκαταλείψετε το  πρόγραμμα ;"));
+    m_guard->asking(false);
+    if (leave)
         move(asking, form7());
+}
+
+void Shell::inform(Screen& asking, const QString& title, const QString& text) {
+    m_guard->asking(true);
+    m_dialogs.inform(&asking, title, text);
+    m_guard->asking(false);
 }
 
 void Shell::end() {

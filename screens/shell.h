@@ -82,6 +82,10 @@ class Shell {
     /// by the credits screen.
     void exitConfirmation(Screen& asking);
 
+    /// A message box with one OK button over `asking`. Input to the screens is dropped until
+    /// it has been answered, like the exit question's.
+    void inform(Screen& asking, const QString& title, const QString& text);
+
     /// Ends the program at once: every screen vanishes and nothing more is asked.
     void end();
     bool ending() const { return m_ending; }

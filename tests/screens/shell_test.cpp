@@ -593,15 +593,22 @@ void ShellTest::deliberateSecondClickActs() {
 void ShellTest::keysAfterTheExitQuestion_data() {
     QTest::addColumn<bool>("fromTheFrame");
     QTest::addColumn<int>("key");
-    QTest::newRow("exit button, Return Return") << false << int(Qt::Key_Return);
-    QTest::newRow("exit button, Space Space") << false << int(Qt::Key_Space);
-    QTest::newRow("frame, Return Return") << true << int(Qt::Key_Return);
-    QTest::newRow("frame, Space Space") << true << int(Qt::Key_Space);
+    // The second key comes after the handler has acted on the answer, or in the same
+    // moment as the first, before the box's own loop has ended.
+    QTest::addColumn<bool>("sameMoment");
+    QTest::newRow("exit button, Return Return") << false << int(Qt::Key_Return) << false;
+    QTest::newRow("exit button, Space Space") << false << int(Qt::Key_Space) << false;
+    QTest::newRow("frame, Return Return") << true << int(Qt::Key_Return) << false;
+    QTest::newRow("frame, Space Space") << true << int(Qt::Key_Space) << false;
+    QTest::newRow("exit button, Return Return at once") << false << int(Qt::Key_Return) << true;
+    QTest::newRow("exit button, Space Space at once") << false << int(Qt::Key_Space) << true;
+    QTest::newRow("frame, Space Space at once") << true << int(Qt::Key_Space) << true;
 }
 
 void ShellTest::keysAfterTheExitQuestion() {
     QFETCH(bool, fromTheFrame);
     QFETCH(int, key);
+    QFETCH(bool, sameMoment);
     m_program.reset();
     screens::Dialogs real;
     screens::Shell shell(real);
@@ -611,10 +618,12 @@ void ShellTest::keysAfterTheExitQuestion() {
     QVERIFY(QTest::qWaitForWindowActive(&results));
 
     // The first key answers OK, as the platform delivers it to the box's focused button.
-    BoxWatch watch([key](QMessageBox* box) {
+    BoxWatch watch([key, sameMoment, &results](QMessageBox* box) {
         QTest::keyClick(box->windowHandle(), Qt::Key(key));
         if (box->isVisible())
             box->reject();
+        if (sameMoment)
+            QTest::keyClick(results.windowHandle(), Qt::Key(key));
     });
     if (fromTheFrame)
         results.close();
