@@ -1,10 +1,10 @@
 // ΚΑΛΟΖΩΝ: a small program in Greek that teaches healthy eating.
 
+#include "app/application.h"
 #include "screens/dialogs.h"
 #include "screens/shell.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +47,7 @@ void whileOpening(QtMsgType type, const QMessageLogContext&, const QString& mess
 } // namespace
 
 int main(int, char** argv) {
-    // Windows are placed where the screen they replace stood, which Wayland does not let a
-    // program do: unless the environment chose a platform, run through XWayland there.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    program::preferX11OnWayland();
 
     if (!displayNamed()) {
         std::fputs(NoDesktop, stderr);
@@ -66,12 +62,7 @@ int main(int, char** argv) {
     for (const auto& [type, message] : held)
         qt_message_output(type, QMessageLogContext(), message);
     held.clear();
-    QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
-    QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(KALOZON_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
-    // The last screen is ended by its own button, never by closing the last window.
-    QApplication::setQuitOnLastWindowClosed(false);
+    program::setUpApplication();
 
     screens::Dialogs dialogs;
     screens::Shell shell(dialogs);

@@ -1,26 +1,20 @@
 // Starts the program exactly as its main does and leaves right after the start screen's
 // first frame, printing the peak resident memory.
 
+#include "app/application.h"
 #include "bench/frames.h"
 #include "screens/dialogs.h"
 #include "screens/shell.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int, char** argv) {
     // From here to the shell's start, the same steps as the program's main (its check for a
     // display and its holding of Qt's messages while Qt opens cost nothing to speak of).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    program::preferX11OnWayland();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
-    QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(KALOZON_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
-    QApplication::setQuitOnLastWindowClosed(false);
+    program::setUpApplication();
 
     bench::FirstFrame frame([](const QObject* o) { return o->objectName() == u"Form1"; },
                             [] { bench::reportAndLeave(); });

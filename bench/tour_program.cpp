@@ -3,6 +3,7 @@
 // its frame and the peak resident memory after it (a `step NAME MS KIB` line each), and at
 // the end the peak resident memory of the whole tour.
 
+#include "app/application.h"
 #include "bench/frames.h"
 #include "screens/dialogs.h"
 #include "screens/form1.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QTest>
 
 #include <cstdio>
@@ -60,11 +60,7 @@ void step(const char* name, const std::function<void()>& action,
 int main(int, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
-    QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(KALOZON_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
-    QApplication::setQuitOnLastWindowClosed(false);
+    program::setUpApplication();
 
     AnsweringDialogs dialogs;
     screens::Shell shell(dialogs);

@@ -35,8 +35,8 @@ class Form2 : public Screen {
     enum Field : std::size_t { Weight, Height, Age, Activity };
     std::array<QLineEdit*, 4> m_texts{};
     QLabel* m_legend = nullptr;
-    std::u16string m_sex{kalozon::SexMan};
-    kalozon::SampleSource m_source; // lives as long as the screen: the whole run
+    std::u16string_view m_sex = kalozon::SexMan; // one of the two sex codes, never a copy
+    kalozon::SampleSource m_source;              // lives as long as the screen: the whole run
 };
 
 } // namespace screens
