@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResource>
 #include <QScreen>
 #include <QStyleHints>
 
@@ -25,11 +26,21 @@ namespace {
 
 // Liberation Sans, embedded at build time, stands in for every face of the design so the
 // program looks the same on every desktop.
+// The faces are stored uncompressed, so the font engine reads them where the program
+// holds them instead of from a copy.
 void loadFonts() {
     static const bool loaded = [] {
-        for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"})
-            QFontDatabase::addApplicationFont(
-                QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
+        for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+            const QString path =
+                QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face));
+            const QResource font(path);
+            if (font.compressionAlgorithm() == QResource::NoCompression)
+                QFontDatabase::addApplicationFontFromData(
+                    QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                            static_cast<qsizetype>(font.size())));
+            else
+                QFontDatabase::addApplicationFont(path);
+        }
         return true;
     }();
     (void)loaded;
