@@ -22,7 +22,12 @@ inline void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
     QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(KALOZON_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    // Only the small sizes a window shows: the icon theme has the large ones, and each size
+    // given here is decoded when the first window appears.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/assets/icons/kalozon-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // The last screen is ended by its own button, never by closing the last window.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1302,9 +1302,8 @@ QString iconSvg() {
              svgPathData(leafPath(), true), svgPathData(veinPath(), false));
 }
 
-// The window's icon, and the icon at the sizes a desktop's icon theme asks for.
+// The icon at the sizes a desktop's icon theme asks for; the windows carry the small ones.
 void drawIcons(const QDir& out) {
-    savePng(iconImage(256), out, QStringLiteral("icon.png"));
     if (!out.mkpath(QStringLiteral("icons"))) {
         QTextStream(stderr) << "cannot create " << out.filePath(QStringLiteral("icons")) << "\n";
         std::exit(1);
