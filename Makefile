@@ -60,7 +60,7 @@ fuzz: deps
 BENCH_BUILD ?= build-benchmarks
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALOZON_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target start_program start_bare tour_program screens_bench
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target start_program start_bare start_text tour_program screens_bench
 	bench/run.py $(BENCH_BUILD)
 
 format:

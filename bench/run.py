@@ -69,12 +69,14 @@ def peak_rss(output):
 
 
 def spawn_pairs(bench_dir, env, pairs):
-    """Alternates the program's start and the bare window's, ABBA so neither always goes first."""
-    times = {"program": [], "bare": []}
-    rss = {"program": [], "bare": []}
-    programs = {"program": bench_dir / "start_program", "bare": bench_dir / "start_bare"}
+    """Alternates the program's start, the bare window's and the window with one line of
+    text, the order reversed every other round so none always goes first."""
+    names = ["program", "bare", "text"]
+    times = {name: [] for name in names}
+    rss = {name: [] for name in names}
+    programs = {name: bench_dir / f"start_{name}" for name in names}
     for i in range(pairs):
-        order = ["program", "bare"] if i % 2 == 0 else ["bare", "program"]
+        order = names if i % 2 == 0 else names[::-1]
         for name in order:
             output, ms = run([str(programs[name])], env)
             times[name].append(ms)
@@ -171,9 +173,16 @@ def main():
     for r in rows:
         print("| " + " | ".join(r) + " |")
     print()
-    print(f"Whole-process times over {args.pairs} pairs: program "
+    print(f"Whole-process times over {args.pairs} rounds: program "
           f"{min(times['program']):.0f}–{max(times['program']):.0f} ms, bare "
           f"{min(times['bare']):.0f}–{max(times['bare']):.0f} ms.")
+    print()
+    t_text, r_text = med(times["text"]), med(start_rss["text"]) / 1024
+    print(f"The bare window with one line of text, which sets up the fonts as any window "
+          f"with text must: {t_text:.0f} ms and {r_text:.1f} MiB at start "
+          f"({t_text / t_bare:.2f} × and {r_text / r_bare:.2f} × the empty window); the "
+          f"program's start is {t_ours / t_text:.2f} × its time and {r_ours / r_text:.2f} × "
+          f"its memory.")
     print()
     print(f"The tour, step by step in a fresh process (median of {args.tours}): time from the "
           "action to the frame, and the peak resident memory after it.")

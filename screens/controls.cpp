@@ -3,11 +3,13 @@
 #include "screens/widgets.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
+#include <QResource>
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +37,33 @@ int pixels(int twips, double scale) {
     return scale == 1 ? pixels(twips) : static_cast<int>(std::lround(twips * scale / 15));
 }
 
+void registerTypeface(bool italic) {
+    const auto add = [](std::initializer_list<const char*> faces) {
+        for (const char* face : faces) {
+            const QString path =
+                QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face));
+            // Stored uncompressed, the faces are read by the font engine where the program
+            // holds them instead of from a copy.
+            const QResource font(path);
+            if (font.compressionAlgorithm() == QResource::NoCompression)
+                QFontDatabase::addApplicationFontFromData(
+                    QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                            static_cast<qsizetype>(font.size())));
+            else
+                QFontDatabase::addApplicationFont(path);
+        }
+        return true;
+    };
+    static const bool upright = add({"Regular", "Bold"});
+    (void)upright;
+    if (italic) {
+        static const bool slanted = add({"Italic", "BoldItalic"});
+        (void)slanted;
+    }
+}
+
 QFont Font::toQFont(double scale) const {
+    registerTypeface(italic);
     QFont font(QStringLiteral("Liberation Sans"));
     // Scaled down, the font takes the whole pixel below: small sizes draw relatively wider,
     // and a text that fits its rectangle as designed must still fit it there.

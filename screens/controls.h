@@ -50,6 +50,11 @@ inline constexpr Colour ButtonText{Colour::Role::ButtonText, 0};
 
 /// A font of the design: size in points, weight and slant. Every face of the design is
 /// drawn in Liberation Sans, which carries Greek.
+/// Registers the embedded Liberation Sans, which stands in for every face of the design so
+/// the program looks the same on every desktop: the upright faces, and with `italic` the
+/// italic ones too, which few texts use and are registered only when first asked for.
+void registerTypeface(bool italic);
+
 struct Font {
     double points = 9.75;
     bool bold = false;

@@ -65,6 +65,10 @@ QPixmap Picture::decoded() const {
     return m_pixmap ? *m_pixmap : QPixmap();
 }
 
+void Picture::release() {
+    m_pixmap.reset();
+}
+
 void Picture::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QRect inner = m_border ? rect().adjusted(1, 1, -1, -1) : rect();

@@ -21,6 +21,9 @@ class Picture : public QWidget {
     /// The pixels as last painted; null before the first paint.
     QPixmap decoded() const;
 
+    /// Lets go of the decoded pixels; a later paint decodes them again.
+    void release();
+
   signals:
     void clicked();
 

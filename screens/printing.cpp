@@ -39,6 +39,7 @@ const QString Caution =
                    "αλλαγή στη διατροφή σας παρακαλούμε να συμβουλευτείτε πρώτα το γιατρό σας.");
 
 QTextCharFormat textFormat(qreal points, bool bold = false, bool italic = false) {
+    registerTypeface(italic);
     QTextCharFormat f;
     f.setFontFamilies({Typeface});
     f.setFontPointSize(points);

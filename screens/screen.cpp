@@ -1,8 +1,10 @@
 #include "screens/screen.h"
 
 #include "screens/accessibility.h"
+#include "screens/picture.h"
 #include "screens/shell.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,6 +41,13 @@ void Screen::noSuchControl(std::u16string_view name, const QWidget* found,
         qFatal("%s has no control named %s", screen.constData(), qUtf8Printable(qs(name)));
     qFatal("%s: %s is a %s, not a %s", screen.constData(), qUtf8Printable(qs(name)),
            found->metaObject()->className(), wanted);
+}
+
+void Screen::releaseDrawing() {
+    if (QBackingStore* store = backingStore())
+        store->resize(QSize());
+    for (Picture* picture : findChildren<Picture*>())
+        picture->release();
 }
 
 void Screen::mouseMovedOver(QWidget*) {}

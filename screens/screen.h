@@ -29,6 +29,10 @@ class Screen : public QWidget {
         return typed;
     }
 
+    /// Gives back the memory the screen draws with while hidden: the window's pixels and
+    /// its pictures' decoded pixels. Showing it again redraws and decodes them.
+    void releaseDrawing();
+
   protected:
     Shell& shell() const { return m_shell; }
 

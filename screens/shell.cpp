@@ -9,12 +9,10 @@
 #include "screens/form7.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QResource>
 #include <QScreen>
 #include <QStyleHints>
 
@@ -23,28 +21,6 @@
 
 namespace screens {
 namespace {
-
-// Liberation Sans, embedded at build time, stands in for every face of the design so the
-// program looks the same on every desktop.
-// The faces are stored uncompressed, so the font engine reads them where the program
-// holds them instead of from a copy.
-void loadFonts() {
-    static const bool loaded = [] {
-        for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"}) {
-            const QString path =
-                QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face));
-            const QResource font(path);
-            if (font.compressionAlgorithm() == QResource::NoCompression)
-                QFontDatabase::addApplicationFontFromData(
-                    QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
-                                            static_cast<qsizetype>(font.size())));
-            else
-                QFontDatabase::addApplicationFont(path);
-        }
-        return true;
-    }();
-    (void)loaded;
-}
 
 bool isInput(QEvent::Type type) {
     switch (type) {
@@ -210,7 +186,7 @@ Shell::Shell(Dialogs& dialogs) : Shell(dialogs, desktopScale()) {}
 
 Shell::Shell(Dialogs& dialogs, double scale)
     : m_dialogs(dialogs), m_scale(scale), m_guard(std::make_unique<Guard>(*this)) {
-    loadFonts();
+    registerTypeface(false);
 }
 
 Shell::~Shell() {
@@ -287,6 +263,9 @@ void Shell::move(Screen& from, Screen& to) {
     to.setGeometry(from.geometry());
     present(to);
     from.hide();
+    // Nothing leads back to the start screen: what it draws with is given back at once.
+    if (&from == m_form1.get())
+        from.releaseDrawing();
     m_guard->moved(from, to);
 }
 

@@ -17,6 +17,7 @@
 #include "screens/widgets.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,8 +285,15 @@ void LayoutTest::variableTextsFit() {
 
 void LayoutTest::typefaceIsEmbeddedLiberationSans() {
     for (screens::Screen* screen : allScreens())
-        for (QWidget* w : screen->findChildren<QLabel*>())
-            QCOMPARE(QFontInfo(w->font()).family(), QString("Liberation Sans"));
+        for (QWidget* w : screen->findChildren<QLabel*>()) {
+            const QFontInfo face(w->font());
+            QCOMPARE(face.family(), QString("Liberation Sans"));
+            QCOMPARE(face.italic(), w->font().italic());
+            QCOMPARE(face.bold(), w->font().bold());
+        }
+    // All four faces are the program's own, the italic ones registered once a text asked.
+    for (int id = 0; id < 4; ++id)
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{"Liberation Sans"});
     // 12 points at 96 dots per inch, whatever the desktop's font DPI.
     QCOMPARE(find(&m_program->shell->form2(), "Label1")->font().pixelSize(), 16);
 }

@@ -13,6 +13,7 @@
 #include "screens/form7.h"
 #include "screens/picture.h"
 
+#include <QBackingStore>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -31,6 +32,7 @@ class PictureTest : public QObject {
     void sameFileAtSameSizeIsDecodedOnce();
     void decodedAgainWhenResized();
     void decodedOnlyWhenFirstPainted();
+    void startScreenLetsGoOfItsPixelsWhenLeft();
     void clickReportedOnlyWhenReleasedInside();
 
   private:
@@ -154,6 +156,23 @@ void PictureTest::decodedOnlyWhenFirstPainted() {
     QVERIFY(level("Image1")->decoded().isNull());
     click(find(&menus, "Command1"));
     QTRY_VERIFY(!level("Image1")->decoded().isNull());
+}
+
+void PictureTest::startScreenLetsGoOfItsPixelsWhenLeft() {
+    // Nothing leads back to the start screen, so the collage and the window's pixels go as
+    // soon as it is left; the data-entry screen keeps its own.
+    m_program->shell->start();
+    screens::Form1& start = m_program->shell->form1();
+    QVERIFY(QTest::qWaitForWindowExposed(&start));
+    auto* collage = find<screens::Picture>(&start, "Image1");
+    QTRY_VERIFY(!collage->decoded().isNull());
+    click(find(&start, "Command1"));
+    screens::Form2& entry = m_program->shell->form2();
+    QVERIFY(QTest::qWaitForWindowExposed(&entry));
+    QVERIFY(collage->decoded().isNull());
+    QVERIFY(find<screens::Picture>(&start, "Image2")->decoded().isNull());
+    QVERIFY(start.backingStore()->size().isEmpty());
+    QTRY_COMPARE(entry.backingStore()->size(), entry.size());
 }
 
 void PictureTest::clickReportedOnlyWhenReleasedInside() {
