@@ -64,24 +64,7 @@ int main(int, char** argv) {
 
     AnsweringDialogs dialogs;
     screens::Shell shell(dialogs);
-    const auto form = [&shell](int n) -> QWidget* {
-        switch (n) {
-        case 1:
-            return &shell.form1();
-        case 2:
-            return &shell.form2();
-        case 3:
-            return &shell.form3();
-        case 4:
-            return &shell.form4();
-        case 5:
-            return &shell.form5();
-        case 6:
-            return &shell.form6();
-        default:
-            return &shell.form7();
-        }
-    };
+    const auto form = [&shell](int n) -> QWidget* { return &shell.form(n); };
     const auto on = [&form](int n) { return [&form, n] { return form(n); }; };
     const auto press = [&form](int n, const char* name) {
         return [&form, n, name] { click(find(form(n), name)); };

@@ -232,6 +232,26 @@ Form7& Shell::form7() {
     return touch(m_form7);
 }
 
+Screen& Shell::form(int n) {
+    switch (n) {
+    case 1:
+        return form1();
+    case 2:
+        return form2();
+    case 3:
+        return form3();
+    case 4:
+        return form4();
+    case 5:
+        return form5();
+    case 6:
+        return form6();
+    case 7:
+        return form7();
+    }
+    qFatal("there is no screen Form%d", n);
+}
+
 Screen* Shell::own(QWidget* window) const {
     for (Screen* screen :
          std::initializer_list<Screen*>{m_form1.get(), m_form2.get(), m_form3.get(), m_form4.get(),

@@ -72,6 +72,8 @@ class Shell {
     Form5& form5();
     Form6& form6();
     Form7& form7();
+    /// The screen `Form<n>`, n from 1 to 7, touched as its own accessor touches it.
+    Screen& form(int n);
 
     /// Shows `to` with its client area where `from`'s stands, brings it to the front with
     /// the focus, then hides `from`. The second click of a double click that made the move,

@@ -82,10 +82,7 @@ void PictureTest::cleanup() {
 }
 
 screens::Screen& PictureTest::screen(int form) {
-    screens::Shell& s = *m_program->shell;
-    const QList<screens::Screen*> all{&s.form1(), &s.form2(), &s.form3(), &s.form4(),
-                                      &s.form5(), &s.form6(), &s.form7()};
-    return *all[form - 1];
+    return m_program->shell->form(form);
 }
 
 void PictureTest::drawnFromTheFileForTheDensity_data() {

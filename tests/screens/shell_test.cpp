@@ -171,24 +171,7 @@ void ShellTest::cleanup() {
 }
 
 QWidget* ShellTest::screen(const QString& name) {
-    screens::Shell& shell = *m_program->shell;
-    const int n = name.back().digitValue();
-    switch (n) {
-    case 1:
-        return &shell.form1();
-    case 2:
-        return &shell.form2();
-    case 3:
-        return &shell.form3();
-    case 4:
-        return &shell.form4();
-    case 5:
-        return &shell.form5();
-    case 6:
-        return &shell.form6();
-    default:
-        return &shell.form7();
-    }
+    return &m_program->shell->form(name.back().digitValue());
 }
 
 // Clicks "FormN.ControlM" in order; "FormN.Combo1=TITLE" picks an entry of a list.
