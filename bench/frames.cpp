@@ -47,6 +47,13 @@ void waitForFrame(const QWidget* window) {
     loop.exec();
 }
 
+QWidget* find(const QWidget* screen, const char* name) {
+    auto* w = screen->findChild<QWidget*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s on %s", name, qPrintable(screen->objectName()));
+    return w;
+}
+
 long peakResidentKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

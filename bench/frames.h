@@ -1,7 +1,7 @@
 #pragma once
 
 // What the start-up harnesses and the in-process benchmarks share: waiting for a window's
-// frame, the process's peak memory, leaving at once.
+// frame, finding a control, the process's peak memory, leaving at once.
 
 #include <QObject>
 
@@ -30,6 +30,9 @@ class FirstFrame : public QObject {
 /// Runs the event loop until `window` has been painted and its frame handed on. Call it
 /// right after the step that shows or changes the window, before any event is processed.
 void waitForFrame(const QWidget* window);
+
+/// The control named `name` on `screen`; a name the screen lacks stops the harness.
+QWidget* find(const QWidget* screen, const char* name);
 
 /// The peak resident memory of this process so far, in KiB.
 long peakResidentKiB();

@@ -41,32 +41,6 @@ class AnsweringDialogs : public screens::Dialogs {
     void endProgram() override {}
 };
 
-screens::Screen& screenOf(screens::Shell& shell, int n) {
-    switch (n) {
-    case 1:
-        return shell.form1();
-    case 2:
-        return shell.form2();
-    case 3:
-        return shell.form3();
-    case 4:
-        return shell.form4();
-    case 5:
-        return shell.form5();
-    case 6:
-        return shell.form6();
-    default:
-        return shell.form7();
-    }
-}
-
-QWidget* find(QWidget* screen, const char* name) {
-    auto* w = screen->findChild<QWidget*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s on %s", name, qPrintable(screen->objectName()));
-    return w;
-}
-
 void present(QWidget* window) {
     window->show();
     window->raise();
@@ -105,7 +79,7 @@ void firstShow(benchmark::State& state, int n) {
         AnsweringDialogs dialogs;
         auto shell = std::make_unique<screens::Shell>(dialogs);
         const auto begin = Clock::now();
-        screens::Screen& screen = screenOf(*shell, n);
+        screens::Screen& screen = shell->form(n);
         present(&screen);
         bench::waitForFrame(&screen);
         state.SetIterationTime(since(begin));
@@ -144,7 +118,7 @@ struct Tour {
 
     /// Puts screen `n` on view through the shell, as a move of the program would.
     void bringUp(int n) {
-        screens::Screen& next = screenOf(shell, n);
+        screens::Screen& next = shell.form(n);
         if (&next == onView)
             return;
         shell.move(*onView, next);
@@ -165,7 +139,7 @@ struct Move {
 
 std::function<void(Tour&)> press(int n, const char* control) {
     return [n, control](Tour& t) {
-        QTest::mouseClick(find(&screenOf(t.shell, n), control), Qt::LeftButton);
+        QTest::mouseClick(bench::find(&t.shell.form(n), control), Qt::LeftButton);
     };
 }
 
@@ -180,10 +154,10 @@ void move(benchmark::State& state, const Move& m) {
             press(2, "Command3")(t);
         // A menu is chosen by stepping from no entry to the first.
         if (m.from == 4)
-            static_cast<QComboBox*>(find(&t.shell.form4(), "Combo1"))->setCurrentIndex(-1);
+            static_cast<QComboBox*>(bench::find(&t.shell.form4(), "Combo1"))->setCurrentIndex(-1);
         const auto begin = Clock::now();
         m.trigger(t);
-        screens::Screen& entered = screenOf(t.shell, m.to);
+        screens::Screen& entered = t.shell.form(m.to);
         bench::waitForFrame(&entered);
         state.SetIterationTime(since(begin));
         t.onView = &entered;
@@ -244,8 +218,9 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     const auto chooseFirst = [](int n) {
-        return
-            [n](Tour& t) { QTest::keyClick(find(&screenOf(t.shell, n), "Combo1"), Qt::Key_Down); };
+        return [n](Tour& t) {
+            QTest::keyClick(bench::find(&t.shell.form(n), "Combo1"), Qt::Key_Down);
+        };
     };
     // The navigation table, exits answered OK; the end button leaves the program and is no move.
     const Move moves[] = {

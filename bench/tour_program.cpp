@@ -32,13 +32,6 @@ class AnsweringDialogs : public screens::Dialogs {
     void endProgram() override { bench::reportAndLeave(); }
 };
 
-QWidget* find(QWidget* screen, const char* name) {
-    auto* w = screen->findChild<QWidget*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s on %s", name, qPrintable(screen->objectName()));
-    return w;
-}
-
 void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
@@ -67,36 +60,37 @@ int main(int, char** argv) {
     const auto form = [&shell](int n) -> QWidget* { return &shell.form(n); };
     const auto on = [&form](int n) { return [&form, n] { return form(n); }; };
     const auto press = [&form](int n, const char* name) {
-        return [&form, n, name] { click(find(form(n), name)); };
+        return [&form, n, name] { click(bench::find(form(n), name)); };
     };
 
     step(
         "start:Form1", [&] { shell.start(); }, on(1));
     step("first:Form1>Form2", press(1, "Command1"), on(2));
-    click(find(form(2), "Command3")); // a random sample fills the four fields
+    click(bench::find(form(2), "Command3")); // a random sample fills the four fields
     step("first:Form2>Form3", press(2, "Command1"), on(3));
     step("first:Form3>Form4", press(3, "Command3"), on(4));
     // The pyramid, from its base up: the start button shows Image1, a click on each level
     // shows the one above it.
-    step("reveal:Image1", press(4, "Command1"), [&] { return find(form(4), "Image1"); });
+    step("reveal:Image1", press(4, "Command1"), [&] { return bench::find(form(4), "Image1"); });
     for (const char* level : {"Image1", "Image2", "Image3", "Image4", "Image5"}) {
         const QByteArray above = "Image" + QByteArray::number(level[5] - '0' + 1);
         const QByteArray name = "reveal:" + above;
-        step(name.constData(), press(4, level), [&] { return find(form(4), above.constData()); });
+        step(name.constData(), press(4, level),
+             [&] { return bench::find(form(4), above.constData()); });
     }
     step(
-        "first:Form4>Form6", [&] { QTest::keyClick(find(form(4), "Combo1"), Qt::Key_Down); },
+        "first:Form4>Form6", [&] { QTest::keyClick(bench::find(form(4), "Combo1"), Qt::Key_Down); },
         on(6));
     step("again:Form6>Form4", press(6, "Command2"), on(4));
     step("again:Form4>Form3", press(4, "Command2"), on(3));
     step("first:Form3>Form5", press(3, "Command4"), on(5));
     step(
-        "advice:Form5", [&] { QTest::keyClick(find(form(5), "Combo1"), Qt::Key_Down); },
-        [&] { return find(form(5), "Label4"); });
+        "advice:Form5", [&] { QTest::keyClick(bench::find(form(5), "Combo1"), Qt::Key_Down); },
+        [&] { return bench::find(form(5), "Label4"); });
     step("again:Form5>Form3", press(5, "Command2"), on(3));
     step("again:Form3>Form2", press(3, "Command1"), on(2));
     step("first:Form2>Form7", press(2, "Command4"), on(7));
     // The end button ends the program through the dialogs, which print the memory.
-    click(find(form(7), "Command2"));
+    click(bench::find(form(7), "Command2"));
     return 1;
 }
