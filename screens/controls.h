@@ -48,20 +48,21 @@ inline constexpr Colour AppWorkspace{Colour::Role::AppWorkspace, 0};
 inline constexpr Colour HighlightedText{Colour::Role::HighlightedText, 0};
 inline constexpr Colour ButtonText{Colour::Role::ButtonText, 0};
 
-/// A font of the design: size in points, weight and slant. Every face of the design is
-/// drawn in Liberation Sans, which carries Greek.
 /// Registers the embedded Liberation Sans, which stands in for every face of the design so
 /// the program looks the same on every desktop: the upright faces, and with `italic` the
 /// italic ones too, which few texts use and are registered only when first asked for.
 void registerTypeface(bool italic);
 
+/// A font of the design: size in points, weight and slant. Every face of the design is
+/// drawn in Liberation Sans, which carries Greek.
 struct Font {
     double points = 9.75;
     bool bold = false;
     bool italic = false;
 
-    /// The font in pixels (points × 96 / 72 × scale, to the nearest pixel), so text fits
-    /// its rectangle whatever the desktop's font DPI.
+    /// The font in pixels (points × 96 / 72, to the nearest pixel; scaled down, times the
+    /// scale and to the pixel below), so text fits its rectangle whatever the desktop's
+    /// font DPI.
     QFont toQFont(double scale = 1) const;
 };
 

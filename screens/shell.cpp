@@ -252,10 +252,13 @@ Screen& Shell::form(int n) {
     qFatal("there is no screen Form%d", n);
 }
 
+std::array<Screen*, 7> Shell::created() const {
+    return {m_form1.get(), m_form2.get(), m_form3.get(), m_form4.get(),
+            m_form5.get(), m_form6.get(), m_form7.get()};
+}
+
 Screen* Shell::own(QWidget* window) const {
-    for (Screen* screen :
-         std::initializer_list<Screen*>{m_form1.get(), m_form2.get(), m_form3.get(), m_form4.get(),
-                                        m_form5.get(), m_form6.get(), m_form7.get()})
+    for (Screen* screen : created())
         if (screen && screen == window)
             return screen;
     return nullptr;
@@ -309,9 +312,7 @@ void Shell::inform(Screen& asking, const QString& title, const QString& text) {
 void Shell::end() {
     m_ending = true;
     m_guard->ending();
-    for (Screen* screen :
-         std::initializer_list<Screen*>{m_form1.get(), m_form2.get(), m_form3.get(), m_form4.get(),
-                                        m_form5.get(), m_form6.get(), m_form7.get()})
+    for (Screen* screen : created())
         if (screen)
             screen->hide();
     m_dialogs.endProgram();

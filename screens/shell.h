@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
 #include <memory>
 
 namespace screens {
@@ -102,6 +103,8 @@ class Shell {
 
     template <class F> F& touch(std::unique_ptr<F>& form);
     void present(Screen& screen);
+    /// The seven screens in order, null where a screen has not been created.
+    std::array<Screen*, 7> created() const;
     /// Whether `window` is one of this shell's screens.
     Screen* own(QWidget* window) const;
 

@@ -174,12 +174,8 @@ void AccessibilityTest::picturesAreImages_data() {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("description");
 
-    const std::pair<int, screens::ControlTable> tables[] = {
-        {1, screens::Form1::table()}, {2, screens::Form2::table()}, {3, screens::Form3::table()},
-        {4, screens::Form4::table()}, {5, screens::Form5::table()}, {6, screens::Form6::table()},
-        {7, screens::Form7::table()}};
-    for (const auto& [number, table] : tables)
-        for (const screens::Control& c : table)
+    for (int number = 1; number <= 7; ++number)
+        for (const screens::Control& c : tableOf(number))
             if (c.kind == screens::Kind::Picture)
                 QTest::addRow("Form%d.%s", number, qPrintable(qs(c.name)))
                     << number << qs(c.name) << qs(c.description);

@@ -90,12 +90,8 @@ void PictureTest::drawnFromTheFileForTheDensity_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("resource");
     QTest::addColumn<bool>("border");
-    const screens::ControlTable tables[] = {screens::Form1::table(), screens::Form2::table(),
-                                            screens::Form3::table(), screens::Form4::table(),
-                                            screens::Form5::table(), screens::Form6::table(),
-                                            screens::Form7::table()};
     for (int form = 1; form <= 7; ++form)
-        for (const screens::Control& c : tables[form - 1])
+        for (const screens::Control& c : tableOf(form))
             if (c.kind == screens::Kind::Picture)
                 QTest::newRow(
                     qPrintable(QStringLiteral("Form%1 %2").arg(form).arg(screens::qs(c.name))))

@@ -3,6 +3,13 @@
 // What the screen tests share: dialogs answered by the test, typing Greek, hovering.
 
 #include "screens/dialogs.h"
+#include "screens/form1.h"
+#include "screens/form2.h"
+#include "screens/form3.h"
+#include "screens/form4.h"
+#include "screens/form5.h"
+#include "screens/form6.h"
+#include "screens/form7.h"
 #include "screens/screen.h"
 #include "screens/shell.h"
 
@@ -16,6 +23,26 @@
 #include <memory>
 
 namespace testing_support {
+
+/// The control table of the screen `Form<form>`, form from 1 to 7.
+inline screens::ControlTable tableOf(int form) {
+    switch (form) {
+    case 1:
+        return screens::Form1::table();
+    case 2:
+        return screens::Form2::table();
+    case 3:
+        return screens::Form3::table();
+    case 4:
+        return screens::Form4::table();
+    case 5:
+        return screens::Form5::table();
+    case 6:
+        return screens::Form6::table();
+    default:
+        return screens::Form7::table();
+    }
+}
 
 /// Message boxes answered from a script, and the program's end recorded, so that no test
 /// waits for a person.

@@ -29,25 +29,6 @@ namespace {
 // The child process runs the mistake named in this variable instead of the tests.
 constexpr char MistakeVariable[] = "KALOZON_TABLE_MISTAKE";
 
-screens::ControlTable tableOf(int form) {
-    switch (form) {
-    case 1:
-        return screens::Form1::table();
-    case 2:
-        return screens::Form2::table();
-    case 3:
-        return screens::Form3::table();
-    case 4:
-        return screens::Form4::table();
-    case 5:
-        return screens::Form5::table();
-    case 6:
-        return screens::Form6::table();
-    default:
-        return screens::Form7::table();
-    }
-}
-
 // What a picture resource is missing, or empty when it decodes to a picture.
 QString pictureProblem(const QString& path) {
     QImageReader reader(path);
