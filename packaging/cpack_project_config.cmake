@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack itself while it makes the package.
 
 # The Debian generator picks the executables it hands to dpkg-shlibdeps out of the output of

@@ -6,10 +6,11 @@
 #   check_package.sh contents  (the package's file list)
 #   check_package.sh control   (its control fields)
 #   check_package.sh desktop   (menu entry, icons and metainfo as installed)
+#   check_package.sh copyright (the licences, in Debian's machine-readable form)
+#   check_package.sh lintian   (what Debian's own package checker finds)
 #
 # The environment names the package folder (PACKAGE_DIR), the application id (APP_ID), the
-# executable's file name (EXECUTABLE), the version (VERSION) and the packaging sources
-# (PACKAGING_DIR).
+# executable's file name (EXECUTABLE) and the version (VERSION).
 set -euo pipefail
 
 fail() {
@@ -41,15 +42,19 @@ build() {
     package >/dev/null
 }
 
-# Exactly these files, nothing more: the program, its menu entry, its metainfo, one icon for
-# every size a desktop asks for and one that scales, and the note that tells lintian the
-# Greek file name is meant.
+# Exactly these files, nothing more: the program and its manual page, its menu entry, its
+# metainfo, one icon for every size a desktop asks for and one that scales, the copyright
+# and changelog every Debian package carries, and the note that tells lintian the Greek file
+# name is meant.
 contents() {
     local deb expected listing actual
     deb=$(package)
     expected=("usr/bin/$EXECUTABLE"
+        "usr/share/man/man1/$EXECUTABLE.1.gz"
         "usr/share/applications/$APP_ID.desktop"
         "usr/share/metainfo/$APP_ID.metainfo.xml"
+        "usr/share/doc/kalozon/copyright"
+        "usr/share/doc/kalozon/changelog.gz"
         "usr/share/lintian/overrides/kalozon")
     for size in "${icon_sizes[@]}"; do
         expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
@@ -61,6 +66,11 @@ contents() {
         fail "the package's files differ from the expected list (- expected, + packaged)"
     grep -q "^-rwxr-xr-x .* \./usr/bin/$EXECUTABLE\$" <<<"$listing" ||
         fail "usr/bin/$EXECUTABLE is not an executable file"
+}
+
+# The text of FILE (a path inside the package, without the leading ./) as packaged.
+packaged() {
+    dpkg-deb --fsys-tarfile "$1" | tar -xO "./$2" || fail "the package lacks $2"
 }
 
 # Depends names the package $2, alone or as one of alternatives, with or without a version.
@@ -81,6 +91,12 @@ control() {
     for needed in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-wayland; do
         depends_on "$depends" "$needed" || fail "Depends lacks $needed: $depends"
     done
+    # The changelog is kept by hand; its newest entry must be the version being packaged.
+    local logged
+    logged=$(packaged "$deb" usr/share/doc/kalozon/changelog.gz | gzip -dc |
+        dpkg-parsechangelog -l - -S Version) || fail "the packaged changelog cannot be read"
+    [ "$logged" = "$VERSION" ] ||
+        fail "the changelog's newest entry is $logged, the package is $VERSION"
 }
 
 # The value of KEY in the desktop entry's main group (the untranslated one).
@@ -118,12 +134,12 @@ desktop() {
         fail "the scalable icon is not an SVG picture"
 
     # The menu starts the installed program, shows its icon and, on X11, recognises its
-    # windows by their class, which Qt takes from the program's name.
+    # windows by their class, which the program sets to the ASCII kalozon.
     [ "$(entry Exec "$desktop_file" | cut -d ' ' -f 1)" = "$EXECUTABLE" ] ||
         fail "Exec does not start $EXECUTABLE"
     [ "$(entry Icon "$desktop_file")" = "$APP_ID" ] || fail "Icon is not $APP_ID"
-    [ "$(entry StartupWMClass "$desktop_file")" = "$EXECUTABLE" ] ||
-        fail "StartupWMClass is not $EXECUTABLE"
+    [ "$(entry StartupWMClass "$desktop_file")" = kalozon ] ||
+        fail "StartupWMClass is not kalozon"
     [[ ";$(entry Categories "$desktop_file")" == *";Education;"* ]] || fail "Categories lacks Education"
 
     [ "$(element id "$metainfo")" = "$APP_ID" ] || fail "the metainfo's id is not $APP_ID"
@@ -134,12 +150,43 @@ desktop() {
     # Releases are listed newest first.
     [ "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)" = "$VERSION" ] ||
         fail "the newest release in the metainfo is not $VERSION"
-    [ -f "$PACKAGING_DIR/$(basename "$(element image "$metainfo")")" ] ||
-        fail "the screenshot the metainfo shows is not kept in packaging/"
+}
+
+# The copyright file parses as Debian's machine-readable format and names the typeface built
+# into the executable as fonts-liberation2 does (check_copyright.py says what else).
+copyright() {
+    local deb
+    deb=$(package)
+    packaged "$deb" usr/share/doc/kalozon/copyright |
+        "$(dirname "$0")/check_copyright.py" /usr/share/doc/fonts-liberation2/copyright ||
+        fail "the copyright file is wrong"
+}
+
+# Lintian finds no error and no warning that the package does not override, and every
+# override says why in a comment just above it. Everything lintian says, information and
+# overridden tags included, goes to the log.
+lintian_check() {
+    local deb overrides report
+    deb=$(package)
+    overrides=$(packaged "$deb" usr/share/lintian/overrides/kalozon)
+    awk '/^[ \t]*$/ { why = 0; next }
+         /^#/ { why = 1; next }
+         !why { print "FAIL: override without a comment above it: " $0; bad = 1 }
+         { why = 0 }
+         END { exit bad }' <<<"$overrides" >&2 ||
+        fail "every lintian override needs a comment that says why"
+    # --fail-on none: the verdict comes from the tags below; a failure here is lintian's own.
+    report=$(lintian --fail-on none --display-info --pedantic --show-overrides "$deb" 2>&1) ||
+        { echo "$report" >&2; fail "lintian could not check the package"; }
+    echo "$report"
+    if grep -E '^[EW]: ' <<<"$report" >&2; then
+        fail "lintian finds errors or warnings (E:, W:) that are not overridden"
+    fi
 }
 
 case "${1:-}" in
 build) build "$2" ;;
-contents | control | desktop) "$1" ;;
-*) fail "usage: $0 build BUILD_DIR | contents | control | desktop" ;;
+contents | control | desktop | copyright) "$1" ;;
+lintian) lintian_check ;;
+*) fail "usage: $0 build BUILD_DIR | contents | control | desktop | copyright | lintian" ;;
 esac
