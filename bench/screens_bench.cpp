@@ -79,7 +79,7 @@ void firstShow(benchmark::State& state, int n) {
         AnsweringDialogs dialogs;
         auto shell = std::make_unique<screens::Shell>(dialogs);
         const auto begin = Clock::now();
-        screens::Screen& screen = shell->form(n);
+        screens::Screen& screen = shell->screen(screenNumbered(n));
         present(&screen);
         bench::waitForFrame(&screen);
         state.SetIterationTime(since(begin));
@@ -110,7 +110,7 @@ struct Tour {
 
     Tour() {
         shell.start();
-        onView = &shell.form1();
+        onView = &shell.screen<screens::Form1>();
         bench::waitForFrame(onView);
         for (int n = 2; n <= 7; ++n)
             bringUp(n);
@@ -118,7 +118,7 @@ struct Tour {
 
     /// Puts screen `n` on view through the shell, as a move of the program would.
     void bringUp(int n) {
-        screens::Screen& next = shell.form(n);
+        screens::Screen& next = shell.screen(screenNumbered(n));
         if (&next == onView)
             return;
         shell.move(*onView, next);
@@ -139,7 +139,7 @@ struct Move {
 
 std::function<void(Tour&)> press(int n, const char* control) {
     return [n, control](Tour& t) {
-        QTest::mouseClick(bench::find(&t.shell.form(n), control), Qt::LeftButton);
+        QTest::mouseClick(bench::find(&t.shell.screen(screenNumbered(n)), control), Qt::LeftButton);
     };
 }
 
@@ -154,10 +154,10 @@ void move(benchmark::State& state, const Move& m) {
             press(2, "Command3")(t);
         // A menu is chosen by stepping from no entry to the first.
         if (m.from == 4)
-            static_cast<QComboBox*>(bench::find(&t.shell.form4(), "Combo1"))->setCurrentIndex(-1);
+            static_cast<QComboBox*>(bench::find(&t.shell.screen<screens::Form4>(), "Combo1"))->setCurrentIndex(-1);
         const auto begin = Clock::now();
         m.trigger(t);
-        screens::Screen& entered = t.shell.form(m.to);
+        screens::Screen& entered = t.shell.screen(screenNumbered(m.to));
         bench::waitForFrame(&entered);
         state.SetIterationTime(since(begin));
         t.onView = &entered;
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     const auto chooseFirst = [](int n) {
         return [n](Tour& t) {
-            QTest::keyClick(bench::find(&t.shell.form(n), "Combo1"), Qt::Key_Down);
+            QTest::keyClick(bench::find(&t.shell.screen(screenNumbered(n)), "Combo1"), Qt::Key_Down);
         };
     };
     // The navigation table, exits answered OK; the end button leaves the program and is no move.

@@ -1,7 +1,6 @@
 #include "screens/accessibility.h"
 
 #include "screens/picture.h"
-#include "screens/screen.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,6 +9,7 @@ namespace screens {
 namespace {
 
 constexpr char PanelMark[] = "kalozonPanel";
+constexpr char FrameMark[] = "kalozonFrame";
 
 /// The condition under which a picture offers its press action, kept on the picture.
 class PressOffer : public QObject {
@@ -54,12 +54,12 @@ class PictureInterface : public QAccessibleWidget {
 };
 
 QAccessibleInterface* createInterface(const QString&, QObject* object) {
-    if (auto* screen = qobject_cast<Screen*>(object))
-        return new QAccessibleWidget(screen, QAccessible::Window);
     if (auto* picture = qobject_cast<Picture*>(object))
         return new PictureInterface(picture);
     if (object && object->isWidgetType() && object->property(PanelMark).toBool())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    if (object && object->isWidgetType() && object->property(FrameMark).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 
@@ -72,6 +72,10 @@ void installAccessibility() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void presentAsFrame(QWidget* window) {
+    window->setProperty(FrameMark, true);
 }
 
 void presentAsPanel(QWidget* box, const QString& name) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// What screen readers are told of the program's own widgets: each screen is a frame named
-// by its caption, each picture an image with its name and description, a marked box a
-// panel, and a picture that invites a click offers a "press" action while it does.
+// What screen readers are told of the program's own widgets: the window is a frame named by
+// the caption of the page on view, each picture an image with its name
+// and description, a marked box a panel, and a picture that invites a click offers a "press" action
+// while it does.
 
 #include <QString>
 
@@ -14,9 +15,12 @@ namespace screens {
 
 class Picture;
 
-/// Makes the program's screens, pictures and panels known to screen readers as what they
+/// Makes the program's pictures and panels known to screen readers as what they
 /// are; called before the first screen is built. Later calls do nothing.
 void installAccessibility();
+
+/// Shows `window` to screen readers as the program's frame, named by its caption.
+void presentAsFrame(QWidget* window);
 
 /// Shows `box` to screen readers as a panel named `name`.
 void presentAsPanel(QWidget* box, const QString& name);

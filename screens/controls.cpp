@@ -78,7 +78,7 @@ QFont Font::toQFont(double scale) const {
 namespace {
 
 QWidget* create(const Control& c, QWidget* parent) {
-    const QString caption = qs(c.caption);
+    const QString caption = toQString(c.caption);
     switch (c.kind) {
     case Kind::Label: {
         auto* label = new QLabel(caption, parent);
@@ -106,9 +106,9 @@ QWidget* create(const Control& c, QWidget* parent) {
         return radio;
     }
     case Kind::Picture: {
-        auto* picture = new Picture(qs(c.picture), c.border, parent);
-        picture->setAccessibleName(qs(c.description));
-        picture->setAccessibleDescription(qs(c.description));
+        auto* picture = new Picture(toQString(c.picture), c.border, parent);
+        picture->setAccessibleName(toQString(c.description));
+        picture->setAccessibleDescription(toQString(c.description));
         return picture;
     }
     case Kind::PictureBox: {
@@ -153,14 +153,14 @@ void applyLook(QWidget* w, const Control& c, double scale) {
 
 } // namespace
 
-QHash<QString, QWidget*> buildControls(QWidget* window, ControlTable table, double scale) {
+BuiltControls buildControls(QWidget* window, ControlTable table, double scale) {
     QHash<QString, QWidget*> controls;
     std::vector<std::pair<int, QWidget*>> focusable;
     // The screen's own class is still under construction here: its caption names it.
     const QByteArray screen =
         QStringLiteral("the screen captioned \"%1\"").arg(window->windowTitle()).toUtf8();
     for (const Control& c : table) {
-        const QString name = qs(c.name);
+        const QString name = toQString(c.name);
         // A mistake in a table would otherwise show up only as a control missing from the
         // screen or lying in the wrong place, long after the table was written.
         if (controls.contains(name))
@@ -168,11 +168,12 @@ QHash<QString, QWidget*> buildControls(QWidget* window, ControlTable table, doub
                    qUtf8Printable(name));
         QWidget* parent = window;
         if (!c.container.empty()) {
-            parent = controls.value(qs(c.container));
+            parent = controls.value(toQString(c.container));
             if (!parent)
                 qFatal(
                     "%s: %s lies in the container %s, which the table does not declare before it",
-                    screen.constData(), qUtf8Printable(name), qUtf8Printable(qs(c.container)));
+                    screen.constData(), qUtf8Printable(name),
+                    qUtf8Printable(toQString(c.container)));
         }
         QWidget* w = create(c, parent);
         w->setObjectName(name);
@@ -187,9 +188,7 @@ QHash<QString, QWidget*> buildControls(QWidget* window, ControlTable table, doub
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
-    if (!focusable.empty())
-        focusable.front().second->setFocus();
-    return controls;
+    return {controls, focusable.empty() ? nullptr : focusable.front().second};
 }
 
 } // namespace screens

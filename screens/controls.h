@@ -106,21 +106,26 @@ constexpr Control exitButton(std::u16string_view name, Rect twips, int tab) {
 inline constexpr int ClientWidth = 1024;
 inline constexpr int ClientHeight = 768;
 
-inline QString qs(std::u16string_view text) {
+inline QString toQString(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()),
                    static_cast<qsizetype>(text.size()));
 }
 
 /// The UTF-16 text of `text`, valid while `text` lives unchanged.
-inline std::u16string_view view(const QString& text) {
+inline std::u16string_view utf16View(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+/// A table's widgets, by name, and the focusable one with the lowest tab index.
+struct BuiltControls {
+    QHash<QString, QWidget*> byName;
+    QWidget* firstFocus = nullptr;
+};
+
 /// Creates the table's widgets on `window` in table order (later rows lie on top),
-/// named after their controls, with the tab order of their tab indexes and the focus on
-/// the focusable control with the lowest index. Every rectangle and font is drawn `scale`
-/// times its designed size. A table that names a control twice, or puts a control in a
-/// container declared after it, stops the program.
-QHash<QString, QWidget*> buildControls(QWidget* window, ControlTable table, double scale = 1);
+/// named after their controls, with the tab order of their tab indexes. Every rectangle
+/// and font is drawn `scale` times its designed size. A table that names a control twice,
+/// or puts a control in a container declared after it, stops the program.
+BuiltControls buildControls(QWidget* window, ControlTable table, double scale = 1);
 
 } // namespace screens

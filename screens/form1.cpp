@@ -1,8 +1,10 @@
 #include "screens/form1.h"
 
 #include "screens/form2.h"
+#include "screens/picture.h"
 #include "screens/shell.h"
 
+#include <QHideEvent>
 #include <QPushButton>
 
 namespace screens {
@@ -42,7 +44,20 @@ Form1::Form1(Shell& shell) : Screen(shell, u"ΚΑΛΟΖΩΝ", AppWorkspace, Cont
 }
 
 void Form1::continueToDataEntry() {
-    shell().move(*this, shell().form2());
+    shell().move(*this, shell().screen<Form2>());
+}
+
+} // namespace screens
+
+namespace screens {
+
+// Nothing leads back to the start screen: once it is left, its pictures give back their
+// decoded pixels.
+void Form1::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        for (Picture* picture : findChildren<Picture*>())
+            picture->release();
+    Screen::hideEvent(event);
 }
 
 } // namespace screens

@@ -8,8 +8,12 @@ namespace screens {
 class Form1 : public Screen {
     Q_OBJECT
   public:
+    static constexpr ScreenId Id = ScreenId::Form1;
     explicit Form1(Shell& shell);
     static ControlTable table();
+
+  protected:
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void continueToDataEntry(); // Command1

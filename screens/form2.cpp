@@ -129,16 +129,17 @@ void Form2::compute() {
     const QString weight = m_texts[Weight]->text(), height = m_texts[Height]->text(),
                   age = m_texts[Age]->text(), activity = m_texts[Activity]->text();
     const kalozon::NumberFormat format = shell().numberFormat();
-    const kalozon::PersonalData person =
-        kalozon::ReadPersonalData(view(weight), view(height), view(age), view(activity), m_sex);
+    const kalozon::PersonalData person = kalozon::ReadPersonalData(
+        utf16View(weight), utf16View(height), utf16View(age), utf16View(activity), m_sex);
     const kalozon::ValidationResult verdict = kalozon::ValidatePersonalData(
-        view(weight), view(height), view(age), view(activity), person, format);
+        utf16View(weight), utf16View(height), utf16View(age), utf16View(activity), person, format);
     if (verdict.Kind != kalozon::ValidationKind::Valid) {
         for (const auto message : verdict.Messages)
-            shell().inform(*this, qs(kalozon::messages::ErrorTitle), qs(message));
+            shell().dialogs().inform(this, toQString(kalozon::messages::ErrorTitle),
+                                     toQString(message));
         return;
     }
-    Form3& results = shell().form3();
+    Form3& results = shell().screen<Form3>();
     shell().move(*this, results);
     results.showResults(kalozon::ComposeResultLines(kalozon::ComputeHealthResults(person), format));
 }

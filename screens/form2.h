@@ -17,6 +17,7 @@ namespace screens {
 class Form2 : public Screen {
     Q_OBJECT
   public:
+    static constexpr ScreenId Id = ScreenId::Form2;
     explicit Form2(Shell& shell);
     static ControlTable table();
 

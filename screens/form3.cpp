@@ -81,7 +81,7 @@ Form3::Form3(Shell& shell) : Screen(shell, u"ΑΠΟΤΕΛΕΣΜΑΤΑ", Teal, Co
 
 void Form3::showResults(const std::array<std::u16string, 6>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
-        m_lines[i]->setText(qs(lines[i]));
+        m_lines[i]->setText(toQString(lines[i]));
 }
 
 PrintedPage Form3::printedPage() const {
@@ -92,7 +92,7 @@ PrintedPage Form3::printedPage() const {
 }
 
 void Form3::newData() {
-    Form2& entry = shell().form2();
+    Form2& entry = shell().screen<Form2>();
     shell().move(*this, entry);
     for (QLabel* line : m_lines)
         line->clear();
@@ -100,13 +100,13 @@ void Form3::newData() {
 }
 
 void Form3::suggestedMenus() {
-    Form4& menus = shell().form4();
+    Form4& menus = shell().screen<Form4>();
     shell().move(*this, menus);
     menus.resetPyramid();
 }
 
 void Form3::healthProblems() {
-    shell().move(*this, shell().form5());
+    shell().move(*this, shell().screen<Form5>());
 }
 
 } // namespace screens

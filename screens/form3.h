@@ -14,6 +14,7 @@ namespace screens {
 class Form3 : public Screen {
     Q_OBJECT
   public:
+    static constexpr ScreenId Id = ScreenId::Form3;
     explicit Form3(Shell& shell);
     static ControlTable table();
 

@@ -76,7 +76,7 @@ Form4::Form4(Shell& shell) : Screen(shell, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ
                                              u"Image5", u"Image6", u"Image7"};
     for (std::size_t k = 0; k < m_levels.size(); ++k)
         m_levels[k] = control<Picture>(names[k]);
-    presentAsPanel(m_box, qs(u"Πυραμίδα της Μεσογειακής Διατροφής"));
+    presentAsPanel(m_box, toQString(u"Πυραμίδα της Μεσογειακής Διατροφής"));
     for (std::size_t k = 0; k < 5; ++k) {
         connect(m_levels[k], &Picture::clicked, this, [this, k] { revealAbove(k); });
         // A screen reader's user reveals the pyramid with the level that invites a click.
@@ -87,7 +87,7 @@ Form4::Form4(Shell& shell) : Screen(shell, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ
     connect(m_start, &QPushButton::clicked, this, &Form4::startPyramid);
     connect(m_menus, &ChoiceList::chosen, this, &Form4::chooseMenu);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this,
-            [this] { this->shell().move(*this, this->shell().form3()); });
+            [this] { this->shell().move(*this, this->shell().screen<Form3>()); });
     makeExitButton(u"Command3");
 
     // Load step.
@@ -95,8 +95,8 @@ Form4::Form4(Shell& shell) : Screen(shell, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ
     m_start->setEnabled(true);
     QStringList titles;
     for (const auto title : kalozon::Titles())
-        titles << qs(title);
-    m_menus->fill(titles, qs(Prompt));
+        titles << toQString(title);
+    m_menus->fill(titles, toQString(Prompt));
 }
 
 void Form4::resetPyramid() {
@@ -108,7 +108,7 @@ void Form4::resetPyramid() {
 }
 
 void Form4::restorePrompt() {
-    m_menus->showPrompt(qs(Prompt));
+    m_menus->showPrompt(toQString(Prompt));
 }
 
 void Form4::startPyramid() {
@@ -122,10 +122,10 @@ void Form4::revealAbove(std::size_t k) {
 }
 
 void Form4::chooseMenu() {
-    Form6& week = shell().form6();
+    Form6& week = shell().screen<Form6>();
     shell().move(*this, week);
     const QString title = m_menus->currentText();
-    if (const kalozon::WeeklyMenu* menu = kalozon::FindMenu(view(title)))
+    if (const kalozon::WeeklyMenu* menu = kalozon::FindMenu(utf16View(title)))
         week.showMenu(*menu);
 }
 
@@ -136,7 +136,8 @@ bool Form4::invitesClick(std::size_t k) const {
 void Form4::mouseMovedOver(QWidget* control) {
     for (std::size_t k = 0; k < 5; ++k) {
         if (control == m_levels[k])
-            control->setToolTip(invitesClick(k) ? qs(k < 4 ? InviteUpper : InviteLast) : QString());
+            control->setToolTip(invitesClick(k) ? toQString(k < 4 ? InviteUpper : InviteLast)
+                                                : QString());
     }
 }
 

@@ -15,6 +15,7 @@ class Picture;
 class Form4 : public Screen {
     Q_OBJECT
   public:
+    static constexpr ScreenId Id = ScreenId::Form4;
     explicit Form4(Shell& shell);
     static ControlTable table();
 

@@ -50,27 +50,27 @@ Form5::Form5(Shell& shell) : Screen(shell, u"ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ �
     m_detail = control<QLabel>(u"Label4");
     connect(m_types, &ChoiceList::chosen, this, &Form5::showAdvice);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this,
-            [this] { this->shell().move(*this, this->shell().form3()); });
+            [this] { this->shell().move(*this, this->shell().screen<Form3>()); });
     makeExitButton(u"Command3");
 
     // Load step: the six labels in catalogue order.
     QStringList labels;
     for (const kalozon::HealthAdvice& advice : kalozon::HealthAdviceCatalogue())
-        labels << qs(advice.CategoryLabel);
-    m_types->fill(labels, qs(Prompt));
+        labels << toQString(advice.CategoryLabel);
+    m_types->fill(labels, toQString(Prompt));
 }
 
 void Form5::showAdvice() {
     const QString text = m_types->currentText();
-    if (const kalozon::HealthAdvice* advice = kalozon::FindAdvice(view(text))) {
-        m_heading->setText(qs(advice->CategoryLabel));
-        m_risk->setText(qs(advice->RiskText));
-        m_detail->setText(qs(advice->DetailText));
+    if (const kalozon::HealthAdvice* advice = kalozon::FindAdvice(utf16View(text))) {
+        m_heading->setText(toQString(advice->CategoryLabel));
+        m_risk->setText(toQString(advice->RiskText));
+        m_detail->setText(toQString(advice->DetailText));
     }
 }
 
 void Form5::mouseMovedOverBackground() {
-    m_types->showPrompt(qs(Prompt));
+    m_types->showPrompt(toQString(Prompt));
 }
 
 } // namespace screens

@@ -12,6 +12,7 @@ class ChoiceList;
 class Form5 : public Screen {
     Q_OBJECT
   public:
+    static constexpr ScreenId Id = ScreenId::Form5;
     explicit Form5(Shell& shell);
     static ControlTable table();
 

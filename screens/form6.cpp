@@ -132,12 +132,12 @@ Form6::Form6(Shell& shell) : Screen(shell, Blank, rgb(0x008000), Controls) {
 }
 
 void Form6::showMenu(const kalozon::WeeklyMenu& menu) {
-    setWindowTitle(qs(menu.Title));
-    m_title->setText(qs(menu.Title));
+    setWindowTitle(toQString(menu.Title));
+    m_title->setText(toQString(menu.Title));
     // Every cell is written, so nothing of a menu shown before remains.
     for (std::size_t d = 0; d < DayCount; ++d)
         for (std::size_t m = 0; m < MealCount; ++m)
-            m_cells[d * MealCount + m]->setText(qs(menu.Cells[d][m]));
+            m_cells[d * MealCount + m]->setText(toQString(menu.Cells[d][m]));
 }
 
 PrintedPage Form6::printedPage() const {
@@ -154,10 +154,10 @@ PrintedPage Form6::printedPage() const {
 }
 
 void Form6::backToMenus() {
-    Form4& menus = shell().form4();
+    Form4& menus = shell().screen<Form4>();
     shell().move(*this, menus);
     menus.restorePrompt();
-    setWindowTitle(qs(Blank));
+    setWindowTitle(toQString(Blank));
     m_title->clear();
 }
 

@@ -14,6 +14,7 @@ namespace screens {
 class Form6 : public Screen {
     Q_OBJECT
   public:
+    static constexpr ScreenId Id = ScreenId::Form6;
     explicit Form6(Shell& shell);
     static ControlTable table();
 

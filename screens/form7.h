@@ -8,6 +8,7 @@ namespace screens {
 class Form7 : public Screen {
     Q_OBJECT
   public:
+    static constexpr ScreenId Id = ScreenId::Form7;
     explicit Form7(Shell& shell);
     static ControlTable table();
 

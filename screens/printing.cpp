@@ -300,7 +300,7 @@ void PagePrinter::saveAsPdf() {
 }
 
 void PagePrinter::failed(const QString& text) {
-    m_dialogs.inform(&m_screen, qs(kalozon::messages::ErrorTitle), text);
+    m_dialogs.inform(&m_screen, toQString(kalozon::messages::ErrorTitle), text);
 }
 
 } // namespace screens

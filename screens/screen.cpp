@@ -4,8 +4,6 @@
 #include "screens/picture.h"
 #include "screens/shell.h"
 
-#include <QBackingStore>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -13,9 +11,9 @@
 namespace screens {
 
 Screen::Screen(Shell& shell, std::u16string_view caption, Colour background, ControlTable table)
-    : m_shell(shell) {
+    : QWidget(&shell.window()), m_shell(shell) {
     installAccessibility();
-    setWindowTitle(qs(caption));
+    setWindowTitle(toQString(caption));
     const double scale = shell.scale();
     setFixedSize(pixels(ClientWidth * 15, scale), pixels(ClientHeight * 15, scale));
     QPalette look = palette();
@@ -24,13 +22,15 @@ Screen::Screen(Shell& shell, std::u16string_view caption, Colour background, Con
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    m_controls = buildControls(this, table, scale);
+    BuiltControls built = buildControls(this, table, scale);
+    m_controls = std::move(built.byName);
+    m_firstFocus = built.firstFocus;
     for (const Control& c : table) {
-        QWidget* w = m_controls.value(qs(c.name));
+        QWidget* w = m_controls.value(toQString(c.name));
         w->setMouseTracking(true);
         w->installEventFilter(this);
         if (!c.hoverTip.empty())
-            m_hoverTips.insert(w, qs(c.hoverTip));
+            m_hoverTips.insert(w, toQString(c.hoverTip));
     }
 }
 
@@ -38,16 +38,9 @@ void Screen::noSuchControl(std::u16string_view name, const QWidget* found,
                            const char* wanted) const {
     const QByteArray screen = QByteArray(metaObject()->className()).split(':').last();
     if (!found)
-        qFatal("%s has no control named %s", screen.constData(), qUtf8Printable(qs(name)));
-    qFatal("%s: %s is a %s, not a %s", screen.constData(), qUtf8Printable(qs(name)),
+        qFatal("%s has no control named %s", screen.constData(), qUtf8Printable(toQString(name)));
+    qFatal("%s: %s is a %s, not a %s", screen.constData(), qUtf8Printable(toQString(name)),
            found->metaObject()->className(), wanted);
-}
-
-void Screen::releaseDrawing() {
-    if (QBackingStore* store = backingStore())
-        store->resize(QSize());
-    for (Picture* picture : findChildren<Picture*>())
-        picture->release();
 }
 
 void Screen::mouseMovedOver(QWidget*) {}
@@ -88,18 +81,7 @@ void Screen::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
-void Screen::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (m_shell.ending())
-        event->accept();
-    else if (isVisible()) // a screen already left asks nothing
-        closeRequested();
-}
-
 void Screen::keyPressEvent(QKeyEvent* event) {
-    // A key that reaches a screen already left presses none of its buttons.
-    if (!isVisible())
-        return;
     const int key = event->key();
     if (key == Qt::Key_Escape && m_escapeButton) {
         m_escapeButton->click();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/controls.h"
+#include "screens/screen_list.h"
 
 #include <QHash>
 #include <QWidget>
@@ -11,9 +12,10 @@ namespace screens {
 
 class Shell;
 
-/// One of the program's seven windows: a fixed 1024 × 768 client area with its caption,
-/// background and controls built from its table. It sets each control's hover tip on
-/// every mouse move over it and passes moves on to the screen's own reactions.
+/// One of the program's seven screens, a page of the shell's window: a fixed 1024 × 768
+/// client area with its caption, background and controls built from its table. It sets each
+/// control's hover tip on every mouse move over it and passes moves on to the screen's own
+/// reactions.
 class Screen : public QWidget {
     Q_OBJECT
   public:
@@ -22,16 +24,19 @@ class Screen : public QWidget {
     /// The control named `name` in the screen's table; a name the table lacks, or a control
     /// of another kind, stops the program with a message naming both.
     template <class W = QWidget> W* control(std::u16string_view name) const {
-        QWidget* found = m_controls.value(qs(name));
+        QWidget* found = m_controls.value(toQString(name));
         W* typed = qobject_cast<W*>(found);
         if (!typed)
             noSuchControl(name, found, W::staticMetaObject.className());
         return typed;
     }
 
-    /// Gives back the memory the screen draws with while hidden: the window's pixels and
-    /// its pictures' decoded pixels. Showing it again redraws and decodes them.
-    void releaseDrawing();
+    /// The focusable control with the lowest tab index, which has the focus on a first show.
+    QWidget* firstFocus() const { return m_firstFocus; }
+
+    /// The frame's close control while this page is on view: the exit question, as the
+    /// screen's exit button asks it.
+    virtual void closeRequested();
 
   protected:
     Shell& shell() const { return m_shell; }
@@ -40,8 +45,6 @@ class Screen : public QWidget {
     virtual void mouseMovedOver(QWidget* control);
     /// The mouse moved over the screen's bare background, outside every control.
     virtual void mouseMovedOverBackground();
-    /// The frame's close control: the exit question, as the screen's exit button asks it.
-    virtual void closeRequested();
 
     /// Makes `name` the screen's exit button: it asks the exit question.
     QPushButton* makeExitButton(std::u16string_view name);
@@ -51,7 +54,6 @@ class Screen : public QWidget {
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -60,6 +62,7 @@ class Screen : public QWidget {
 
     Shell& m_shell;
     QHash<QString, QWidget*> m_controls;
+    QWidget* m_firstFocus = nullptr;
     QHash<QWidget*, QString> m_hoverTips;
     QPushButton* m_escapeButton = nullptr;
     QPushButton* m_enterButton = nullptr;

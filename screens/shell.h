@@ -1,17 +1,19 @@
 #pragma once
 
-// The shell holds the seven screens together.
+// The shell holds the seven screens together, as pages of the program's one window.
 //
-//   A screen is created the first time it is shown or touched (its constructor is its
-//   load step, run once) and is never destroyed before the end: leaving it only hides it.
-//   A move shows the next screen with its client area exactly where the one it replaces
-//   stood, then hides that one, so one screen is on view after every move; the rest of the
-//   click or key that made the move never reaches either screen. Screens hand data to each
-//   other only by writing into each other's controls, reached through the shell's accessors.
-//   Every screen is drawn at one scale, chosen at the start so that a screen fits the desktop.
+//   A screen is created the first time it is shown or touched (its constructor is its load
+//   step, run once), as a hidden page of the window, and is never destroyed before the end.
+//   A move puts the next page on view in place of the one left, which is only hidden and
+//   keeps all it holds; the window takes the new page's caption and never moves. The rest
+//   of the click or key that made a move never reaches the new page (see InputGuard).
+//   Screens hand data to each other only by writing into each other's controls, reached
+//   through screen<FormN>(). Every screen is drawn at one scale, chosen at the start so
+//   that the window fits the desktop.
 
 #include "core/number_format.h"
 #include "screens/dialogs.h"
+#include "screens/screen_list.h"
 
 #include <QMargins>
 #include <QRect>
@@ -19,6 +21,8 @@
 
 #include <array>
 #include <memory>
+
+class QWidget;
 
 namespace screens {
 
@@ -29,23 +33,18 @@ inline constexpr double MinScale = 0.6;
 /// framed: a title bar and thin borders, on the generous side.
 inline constexpr QMargins AssumedFrame{4, 32, 4, 4};
 
-/// The scale at which a screen's client area (1024 × 768 at scale 1) with `frame` around it
-/// fits `available`: 1 where it fits as designed, else the largest hundredth that fits, but
-/// never below MinScale.
+/// The scale at which the window's client area (1024 × 768 at scale 1) with `frame` around
+/// it fits `available`: 1 where it fits as designed, else the largest hundredth that fits,
+/// but never below MinScale.
 double fitScale(QSize available, QMargins frame);
 
 /// The client area of size `client` placed so that it and its `frame` are centred on
 /// `available`; where they are larger, the frame's top-left corner is `available`'s.
 QRect centredClient(QSize client, QRect available, QMargins frame);
 
+class InputGuard;
 class Screen;
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-class Form6;
-class Form7;
+class Window;
 
 class Shell {
   public:
@@ -58,67 +57,58 @@ class Shell {
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    /// Creates the start screen and shows it, frame included, centred on the desktop's
+    /// Puts the start screen on view and shows the window, centred on the desktop's
     /// available area.
     void start();
 
     /// The factor by which every screen's rectangles and fonts are drawn.
     double scale() const { return m_scale; }
 
-    // Each accessor touches its screen: creates it, hidden, if it does not exist yet.
-    Form1& form1();
-    Form2& form2();
-    Form3& form3();
-    Form4& form4();
-    Form5& form5();
-    Form6& form6();
-    Form7& form7();
-    /// The screen `Form<n>`, n from 1 to 7, touched as its own accessor touches it.
-    Screen& form(int n);
+    /// The program's one window, whose pages the screens are.
+    QWidget& window() const;
 
-    /// Shows `to` with its client area where `from`'s stands, brings it to the front with
-    /// the focus, then hides `from`. The second click of a double click that made the move,
-    /// and keys still on their way to `from`, are dropped.
+    /// The screen `id`, touched: created, hidden, if it does not exist yet.
+    Screen& screen(ScreenId id);
+    template <class F> F& screen() { return static_cast<F&>(screen(F::Id)); }
+    /// The screen `id` if it has been created, else null; creates nothing.
+    Screen* created(ScreenId id) const;
+    /// The page on view; null before the start and once the program ends.
+    Screen* onView() const { return m_onView; }
+    /// The page that `widget` lies on, or null for a widget outside the window's pages.
+    Screen* pageOf(const QWidget* widget) const;
+
+    /// Puts `to` on view in place of `from`, with the window's caption and the focus `to`
+    /// had when it was left (its first control the first time). Asked by a page not on
+    /// view, it does nothing.
     void move(Screen& from, Screen& to);
 
     /// The exit question, asked only while `asking` is on view; on OK `asking` is replaced
     /// by the credits screen.
     void exitConfirmation(Screen& asking);
 
-    /// A message box with one OK button over `asking`. Input to the screens is dropped until
-    /// it has been answered, like the exit question's.
-    void inform(Screen& asking, const QString& title, const QString& text);
-
-    /// Ends the program at once: every screen vanishes and nothing more is asked.
+    /// Ends the program at once: the window vanishes and nothing more is asked.
     void end();
     bool ending() const { return m_ending; }
 
-    Dialogs& dialogs() const { return m_dialogs; }
+    /// Message boxes, file and print dialogs and the program's end, all through the guard.
+    Dialogs& dialogs() const;
 
     /// The decimal and group separators of the user's regional settings.
     kalozon::NumberFormat numberFormat() const;
 
   private:
-    class Guard;
+    friend class Window;
+    /// The frame's close control: what the page on view does for it.
+    void closeRequested();
+    /// The window's caption becomes `caption`.
+    void showCaption(const QString& caption);
 
-    template <class F> F& touch(std::unique_ptr<F>& form);
-    void present(Screen& screen);
-    /// The seven screens in order, null where a screen has not been created.
-    std::array<Screen*, 7> created() const;
-    /// Whether `window` is one of this shell's screens.
-    Screen* own(QWidget* window) const;
-
-    Dialogs& m_dialogs;
     double m_scale = 1;
     bool m_ending = false;
-    std::unique_ptr<Guard> m_guard;
-    std::unique_ptr<Form1> m_form1;
-    std::unique_ptr<Form2> m_form2;
-    std::unique_ptr<Form3> m_form3;
-    std::unique_ptr<Form4> m_form4;
-    std::unique_ptr<Form5> m_form5;
-    std::unique_ptr<Form6> m_form6;
-    std::unique_ptr<Form7> m_form7;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<InputGuard> m_guard;
+    std::array<std::unique_ptr<Screen>, ScreenCount> m_screens;
+    Screen* m_onView = nullptr;
 };
 
 } // namespace screens

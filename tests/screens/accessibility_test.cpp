@@ -1,4 +1,4 @@
-// What a screen reader is told: the screens as frames named by their captions, the
+// What a screen reader is told: one frame named by the caption of the page on view, the
 // pictures as images, the pyramid's box as a panel, and the pyramid revealed through the
 // press action of the level that invites a click.
 
@@ -15,12 +15,13 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
 
 using namespace testing_support;
-using screens::qs;
+using screens::toQString;
 
 namespace {
 
@@ -62,8 +63,9 @@ class AccessibilityTest : public QObject {
     void init();
     void cleanup();
 
-    void screensAreFramesNamedByCaption_data();
-    void screensAreFramesNamedByCaption();
+    void oneFrameNamedByTheCaptionOnView_data();
+    void oneFrameNamedByTheCaptionOnView();
+    void moveAnnouncesCaptionAndFocus();
     void frameNameFollowsTheCaption();
     void picturesAreImages_data();
     void picturesAreImages();
@@ -78,7 +80,8 @@ class AccessibilityTest : public QObject {
     screens::Screen& screen(int number);
     [[nodiscard]] bool openMenus();
     QWidget* level(int k) {
-        return shell().form4().findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
+        return shell().screen<screens::Form4>().findChild<QWidget*>(
+            QStringLiteral("Image%1").arg(k));
     }
     QList<int> shownLevels();
 
@@ -86,29 +89,15 @@ class AccessibilityTest : public QObject {
 };
 
 screens::Screen& AccessibilityTest::screen(int number) {
-    switch (number) {
-    case 1:
-        return shell().form1();
-    case 2:
-        return shell().form2();
-    case 3:
-        return shell().form3();
-    case 4:
-        return shell().form4();
-    case 5:
-        return shell().form5();
-    case 6:
-        return shell().form6();
-    }
-    return shell().form7();
+    return shell().screen(screenNumbered(number));
 }
 
 /// From the results screen to the suggested menus, as the person gets there, so that the
 /// pyramid shows its heading alone.
 bool AccessibilityTest::openMenus() {
-    QWidget* results = &shell().form3();
+    QWidget* results = &shell().screen<screens::Form3>();
     click(find(results, "Command3"));
-    return QTest::qWaitForWindowExposed(&shell().form4());
+    return QTest::qWaitForWindowExposed(&shell().screen<screens::Form4>());
 }
 
 /// The pyramid's levels that are not hidden, by number (1 the base, 7 the heading).
@@ -124,8 +113,8 @@ void AccessibilityTest::init() {
     // Every case starts on the results screen of a fresh program.
     m_program = std::make_unique<Program>();
     shell().start();
-    shell().move(shell().form1(), shell().form3());
-    QVERIFY(QTest::qWaitForWindowExposed(&shell().form3()));
+    shell().move(shell().screen<screens::Form1>(), shell().screen<screens::Form3>());
+    QVERIFY(QTest::qWaitForWindowExposed(&shell().screen<screens::Form3>()));
 }
 
 void AccessibilityTest::cleanup() {
@@ -134,7 +123,7 @@ void AccessibilityTest::cleanup() {
     m_program.reset();
 }
 
-void AccessibilityTest::screensAreFramesNamedByCaption_data() {
+void AccessibilityTest::oneFrameNamedByTheCaptionOnView_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("caption");
 
@@ -147,25 +136,64 @@ void AccessibilityTest::screensAreFramesNamedByCaption_data() {
     QTest::newRow("Form7") << 7 << QStringLiteral("ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ");
 }
 
-void AccessibilityTest::screensAreFramesNamedByCaption() {
+void AccessibilityTest::oneFrameNamedByTheCaptionOnView() {
     QFETCH(int, number);
     QFETCH(QString, caption);
 
-    QAccessibleInterface* frame = reader(&screen(number));
+    screens::Screen& page = putOnView(shell(), screenNumbered(number));
+    QAccessibleInterface* frame = reader(&shell().window());
     QCOMPARE(frame->role(), QAccessible::Window);
     QCOMPARE(frame->text(QAccessible::Name), caption);
+    // The page is part of the frame, not a window of its own.
+    QVERIFY(reader(&page)->role() != QAccessible::Window);
+    QCOMPARE(reader(&page)->parent(), frame);
+}
+
+namespace {
+
+// What the program tells screen readers, as the accessibility bridge receives it.
+QList<std::pair<QAccessible::Event, QObject*>> announced;
+
+void record(QAccessibleEvent* event) {
+    announced.append({event->type(), event->object()});
+}
+
+} // namespace
+
+void AccessibilityTest::moveAnnouncesCaptionAndFocus() {
+    QAccessible::installUpdateHandler(&record);
+    QAccessible::setActive(true);
+    if (!QAccessible::isActive()) {
+        QAccessible::installUpdateHandler(nullptr);
+        QSKIP("this platform has no accessibility bridge to announce to");
+    }
+    announced.clear();
+    QWidget* menus = find(&shell().screen<screens::Form3>(), "Command3");
+    click(menus);
+    const QList<std::pair<QAccessible::Event, QObject*>> heard = announced;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::setActive(false);
+
+    QVERIFY(heard.contains(
+        std::pair{QAccessible::NameChanged, static_cast<QObject*>(&shell().window())}));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && shell().screen<screens::Form4>().isAncestorOf(focus));
+    QVERIFY(heard.contains(std::pair{QAccessible::Focus, static_cast<QObject*>(focus)}));
+    QCOMPARE(reader(&shell().window())->text(QAccessible::Name),
+             QStringLiteral("ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ"));
 }
 
 void AccessibilityTest::frameNameFollowsTheCaption() {
     QVERIFY(openMenus());
-    screens::Form6& week = shell().form6();
-    QAccessibleInterface* frame = reader(&week);
+    screens::Form6& week = shell().screen<screens::Form6>();
+    QAccessibleInterface* frame = reader(&shell().window());
+    putOnView(shell(), screens::ScreenId::Form6);
     QCOMPARE(frame->text(QAccessible::Name), QStringLiteral(" "));
 
     week.showMenu(kalozon::MenuCatalogue()[3]);
-    QCOMPARE(frame->text(QAccessible::Name), qs(kalozon::MenuCatalogue()[3].Title));
+    QCOMPARE(frame->text(QAccessible::Name), toQString(kalozon::MenuCatalogue()[3].Title));
     week.showMenu(kalozon::MenuCatalogue()[0]);
-    QCOMPARE(frame->text(QAccessible::Name), qs(kalozon::MenuCatalogue()[0].Title));
+    QCOMPARE(frame->text(QAccessible::Name), toQString(kalozon::MenuCatalogue()[0].Title));
     QCOMPARE(frame->role(), QAccessible::Window);
 }
 
@@ -177,8 +205,8 @@ void AccessibilityTest::picturesAreImages_data() {
     for (int number = 1; number <= 7; ++number)
         for (const screens::Control& c : tableOf(number))
             if (c.kind == screens::Kind::Picture)
-                QTest::addRow("Form%d.%s", number, qPrintable(qs(c.name)))
-                    << number << qs(c.name) << qs(c.description);
+                QTest::addRow("Form%d.%s", number, qPrintable(toQString(c.name)))
+                    << number << toQString(c.name) << toQString(c.description);
 }
 
 void AccessibilityTest::picturesAreImages() {
@@ -196,7 +224,7 @@ void AccessibilityTest::picturesAreImages() {
 }
 
 void AccessibilityTest::pyramidBoxIsAPanel() {
-    QAccessibleInterface* box = reader(find(&shell().form4(), "Picture1"));
+    QAccessibleInterface* box = reader(find(&shell().screen<screens::Form4>(), "Picture1"));
     QCOMPARE(box->role(), QAccessible::Grouping);
     QCOMPARE(box->text(QAccessible::Name), PyramidName);
     // The levels are read as the panel's children.
@@ -222,7 +250,7 @@ void AccessibilityTest::pressOfferedWhileALevelInvites() {
 
     QVERIFY(openMenus());
     if (revealed > 0)
-        click(find(&shell().form4(), "Command1"));
+        click(find(&shell().screen<screens::Form4>(), "Command1"));
     for (int k = 1; k < revealed; ++k)
         click(level(k));
     QCOMPARE(shownLevels().size(), revealed + 1);
@@ -235,7 +263,7 @@ void AccessibilityTest::pressOfferedWhileALevelInvites() {
 
 void AccessibilityTest::pressRevealsTheWholePyramid() {
     QVERIFY(openMenus());
-    QWidget* start = find(&shell().form4(), "Command1");
+    QWidget* start = find(&shell().screen<screens::Form4>(), "Command1");
     act(start, QAccessibleActionInterface::pressAction());
     // A button pressed by a reader goes down and comes up as on screen, after a moment.
     QTRY_COMPARE(shownLevels(), (QList<int>{1, 7}));
@@ -255,7 +283,7 @@ void AccessibilityTest::pressRevealsTheWholePyramid() {
 
 void AccessibilityTest::pressNoLongerOfferedDoesNothing() {
     QVERIFY(openMenus());
-    click(find(&shell().form4(), "Command1"));
+    click(find(&shell().screen<screens::Form4>(), "Command1"));
     click(level(1));
     const QList<int> before = shownLevels();
 

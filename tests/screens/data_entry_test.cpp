@@ -49,9 +49,9 @@ void DataEntryTest::init() {
     QLocale::setDefault(QLocale::c());
     m_program = std::make_unique<Program>();
     m_program->shell->start();
-    click(find(&m_program->shell->form1(), "Command1"));
-    m_entry = &m_program->shell->form2();
-    m_results = &m_program->shell->form3();
+    click(find(&m_program->shell->screen<screens::Form1>(), "Command1"));
+    m_entry = &m_program->shell->screen<screens::Form2>();
+    m_results = &m_program->shell->screen<screens::Form3>();
     QVERIFY(QTest::qWaitForWindowExposed(m_entry));
 }
 
@@ -208,8 +208,8 @@ void DataEntryTest::randomThenComputeAlwaysReachesTheResults() {
     // A fresh program draws the same first sample.
     m_program = std::make_unique<Program>();
     m_program->shell->start();
-    screens::Form2& entry = m_program->shell->form2();
-    click(find(&m_program->shell->form1(), "Command1"));
+    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
+    click(find(&m_program->shell->screen<screens::Form1>(), "Command1"));
     click(find(&entry, "Command3"));
     QStringList again;
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
@@ -292,8 +292,8 @@ void DataEntryTest::hoverTips() {
     QFETCH(QString, tip);
     QWidget* screen = m_entry;
     if (form == 1) {
-        screen = &m_program->shell->form1();
-        m_program->shell->move(*m_entry, m_program->shell->form1());
+        screen = &m_program->shell->screen<screens::Form1>();
+        m_program->shell->move(*m_entry, m_program->shell->screen<screens::Form1>());
     } else if (form == 3) {
         click(find(m_entry, "Command3"));
         click(find(m_entry, "Command1"));

@@ -69,7 +69,10 @@ void LayoutTest::cleanup() {
 
 QList<screens::Screen*> LayoutTest::allScreens() {
     screens::Shell& s = m_scaled ? *m_scaled : *m_program->shell;
-    return {&s.form1(), &s.form2(), &s.form3(), &s.form4(), &s.form5(), &s.form6(), &s.form7()};
+    QList<screens::Screen*> all;
+    for (const screens::ScreenEntry& entry : screens::screenTable())
+        all << &s.screen(entry.id);
+    return all;
 }
 
 screens::Shell& LayoutTest::scaled(double scale) {
@@ -185,11 +188,13 @@ void LayoutTest::controlsInsideTheirScreen() {
     QFETCH(QSize, client);
     QFETCH(int, headingPixels);
     screens::Shell& shell = scaled(scale);
+    QCOMPARE(shell.window().size(), client);
+    QCOMPARE(shell.window().minimumSize(), shell.window().maximumSize());
     for (screens::Screen* screen : allScreens()) {
         QCOMPARE(screen->size(), client);
         QCOMPARE(screen->minimumSize(), screen->maximumSize());
         for (QWidget* w : screen->findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty() || w->window() != screen)
+            if (w->objectName().isEmpty() || shell.pageOf(w) != screen)
                 continue;
             // A pixel of rounding may reach past the edge, never a control's worth.
             const QRect inside = screen->rect().adjusted(0, 0, 1, 1);
@@ -197,7 +202,7 @@ void LayoutTest::controlsInsideTheirScreen() {
                      qPrintable(screen->objectName() + '.' + w->objectName()));
         }
     }
-    QCOMPARE(find(&shell.form2(), "Label1")->font().pixelSize(), headingPixels);
+    QCOMPARE(find(&shell.screen<screens::Form2>(), "Label1")->font().pixelSize(), headingPixels);
 }
 
 void LayoutTest::fixedCaptionsFit_data() {
@@ -233,7 +238,7 @@ void LayoutTest::fixedCaptionsFit() {
 }
 
 void LayoutTest::legendBreaksIntoHeadingAndLevels() {
-    auto* legend = find<QLabel>(&m_program->shell->form2(), "Label12");
+    auto* legend = find<QLabel>(&m_program->shell->screen<screens::Form2>(), "Label12");
     QCOMPARE(legend->text().size(), 375);
     const QFontMetrics metrics(legend->font());
     const QRect needed =
@@ -258,28 +263,34 @@ void LayoutTest::variableTextsFit() {
     widest.Category = kalozon::BodyCategory::MildlyObese;
     widest.IdealWeight = widest.MinIdealWeight = widest.MaxIdealWeight = 116;
     widest.DailyCalories = 4500;
-    shell.form3().showResults(kalozon::ComposeResultLines(widest, kalozon::GreekFormat));
+    shell.screen<screens::Form3>().showResults(
+        kalozon::ComposeResultLines(widest, kalozon::GreekFormat));
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"}) {
-        auto* line = find<QLabel>(&shell.form3(), name);
+        auto* line = find<QLabel>(&shell.screen<screens::Form3>(), name);
         QVERIFY2(overflow(line, line->text()).isEmpty(), name);
     }
     // Every cell of every menu fits its cell.
-    auto* cell = find<QLabel>(&shell.form6(), "Label14");
+    auto* cell = find<QLabel>(&shell.screen<screens::Form6>(), "Label14");
     for (const kalozon::WeeklyMenu& menu : kalozon::MenuCatalogue()) {
         for (const auto& day : menu.Cells)
             for (const auto text : day) {
-                const QString problem = overflow(cell, screens::qs(text));
-                QVERIFY2(problem.isEmpty(), qPrintable(screens::qs(text) + ": " + problem));
+                const QString problem = overflow(cell, screens::toQString(text));
+                QVERIFY2(problem.isEmpty(), qPrintable(screens::toQString(text) + ": " + problem));
             }
-        auto* title = find<QLabel>(&shell.form6(), "Label1");
-        QVERIFY(overflow(title, screens::qs(menu.Title)).isEmpty());
+        auto* title = find<QLabel>(&shell.screen<screens::Form6>(), "Label1");
+        QVERIFY(overflow(title, screens::toQString(menu.Title)).isEmpty());
     }
     // Every advice fits the health-problems labels.
     for (const kalozon::HealthAdvice& advice : kalozon::HealthAdviceCatalogue()) {
-        QVERIFY(
-            overflow(find(&shell.form5(), "Label2"), screens::qs(advice.CategoryLabel)).isEmpty());
-        QVERIFY(overflow(find(&shell.form5(), "Label3"), screens::qs(advice.RiskText)).isEmpty());
-        QVERIFY(overflow(find(&shell.form5(), "Label4"), screens::qs(advice.DetailText)).isEmpty());
+        QVERIFY(overflow(find(&shell.screen<screens::Form5>(), "Label2"),
+                         screens::toQString(advice.CategoryLabel))
+                    .isEmpty());
+        QVERIFY(overflow(find(&shell.screen<screens::Form5>(), "Label3"),
+                         screens::toQString(advice.RiskText))
+                    .isEmpty());
+        QVERIFY(overflow(find(&shell.screen<screens::Form5>(), "Label4"),
+                         screens::toQString(advice.DetailText))
+                    .isEmpty());
     }
 }
 
@@ -295,11 +306,11 @@ void LayoutTest::typefaceIsEmbeddedLiberationSans() {
     for (int id = 0; id < 4; ++id)
         QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{"Liberation Sans"});
     // 12 points at 96 dots per inch, whatever the desktop's font DPI.
-    QCOMPARE(find(&m_program->shell->form2(), "Label1")->font().pixelSize(), 16);
+    QCOMPARE(find(&m_program->shell->screen<screens::Form2>(), "Label1")->font().pixelSize(), 16);
 }
 
 void LayoutTest::accessibleNames() {
-    screens::Form2& entry = m_program->shell->form2();
+    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
     const QList<std::pair<const char*, QString>> fields{
         {"Text1", "ΒΑΡΟΣ"}, {"Text2", "ΥΨΟΣ"}, {"Text3", "ΗΛΙΚΙΑ"}, {"Text4", "ΔΡΑΣΤΗΡΙΟΤΗΤΑ"}};
     for (const auto& [box, name] : fields)
@@ -308,18 +319,21 @@ void LayoutTest::accessibleNames() {
     QCOMPARE(
         QAccessible::queryAccessibleInterface(find(&entry, "Command1"))->text(QAccessible::Name),
         QString("Υπολογίστε Αποτελέσματα"));
+    screens::Shell& shell = *m_program->shell;
+    shell.start();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&shell.window());
     for (screens::Screen* screen : allScreens()) {
-        QCOMPARE(QAccessible::queryAccessibleInterface(screen)->text(QAccessible::Name),
-                 screen->windowTitle());
+        putOnView(shell, screenNamed(screen->objectName()));
+        QCOMPARE(frame->text(QAccessible::Name), screen->windowTitle());
         for (QWidget* picture : screen->findChildren<screens::Picture*>())
             QVERIFY2(!picture->accessibleDescription().isEmpty(),
                      qPrintable(picture->objectName()));
     }
-    // A window is named by its current caption.
-    screens::Form6& week = m_program->shell->form6();
+    // The window is named by the current caption of the page on view.
+    screens::Form6& week = shell.screen<screens::Form6>();
     week.showMenu(kalozon::MenuCatalogue()[3]);
-    QCOMPARE(QAccessible::queryAccessibleInterface(&week)->text(QAccessible::Name),
-             QString("ΜΕΝΟY 2400 ΘΕΡΜΙΔΩΝ"));
+    putOnView(shell, screens::ScreenId::Form6);
+    QCOMPARE(frame->text(QAccessible::Name), QString("ΜΕΝΟY 2400 ΘΕΡΜΙΔΩΝ"));
 }
 
 QTEST_MAIN(LayoutTest)

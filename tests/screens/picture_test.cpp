@@ -82,7 +82,7 @@ void PictureTest::cleanup() {
 }
 
 screens::Screen& PictureTest::screen(int form) {
-    return m_program->shell->form(form);
+    return m_program->shell->screen(screenNumbered(form));
 }
 
 void PictureTest::drawnFromTheFileForTheDensity_data() {
@@ -93,9 +93,10 @@ void PictureTest::drawnFromTheFileForTheDensity_data() {
     for (int form = 1; form <= 7; ++form)
         for (const screens::Control& c : tableOf(form))
             if (c.kind == screens::Kind::Picture)
-                QTest::newRow(
-                    qPrintable(QStringLiteral("Form%1 %2").arg(form).arg(screens::qs(c.name))))
-                    << form << screens::qs(c.name) << screens::qs(c.picture) << c.border;
+                QTest::newRow(qPrintable(
+                    QStringLiteral("Form%1 %2").arg(form).arg(screens::toQString(c.name))))
+                    << form << screens::toQString(c.name) << screens::toQString(c.picture)
+                    << c.border;
 }
 
 void PictureTest::drawnFromTheFileForTheDensity() {
@@ -114,7 +115,7 @@ void PictureTest::drawnFromTheFileForTheDensity() {
 }
 
 void PictureTest::sameFileAtSameSizeIsDecodedOnce() {
-    screens::Screen& start = m_program->shell->form1();
+    screens::Screen& start = m_program->shell->screen<screens::Form1>();
     const QPixmap upper = paintedPixels(find<screens::Picture>(&start, "Image1"));
     const QPixmap lower = paintedPixels(find<screens::Picture>(&start, "Image2"));
     QVERIFY(!upper.isNull());
@@ -123,7 +124,7 @@ void PictureTest::sameFileAtSameSizeIsDecodedOnce() {
 
 void PictureTest::decodedAgainWhenResized() {
     // Smaller displays give the controls smaller rectangles.
-    screens::Screen& start = m_program->shell->form1();
+    screens::Screen& start = m_program->shell->screen<screens::Form1>();
     auto* upper = find<screens::Picture>(&start, "Image1");
     auto* lower = find<screens::Picture>(&start, "Image2");
     const QPixmap before = paintedPixels(upper);
@@ -137,11 +138,12 @@ void PictureTest::decodedAgainWhenResized() {
 }
 
 void PictureTest::decodedOnlyWhenFirstPainted() {
-    screens::Form4& menus = m_program->shell->form4();
+    screens::Form4& menus = m_program->shell->screen<screens::Form4>();
     const auto level = [&](const char* name) { return find<screens::Picture>(&menus, name); };
     for (const char* name : {"Image1", "Image6", "Image7"})
         QVERIFY2(level(name)->decoded().isNull(), name);
-    menus.show();
+    m_program->shell->start();
+    putOnView(*m_program->shell, screens::ScreenId::Form4);
     QVERIFY(QTest::qWaitForWindowExposed(&menus));
     QTRY_VERIFY(!level("Image7")->decoded().isNull());
     QVERIFY(!level("Image6")->decoded().isNull());
@@ -152,24 +154,25 @@ void PictureTest::decodedOnlyWhenFirstPainted() {
 }
 
 void PictureTest::startScreenLetsGoOfItsPixelsWhenLeft() {
-    // Nothing leads back to the start screen, so the collage and the window's pixels go as
-    // soon as it is left; the data-entry screen keeps its own.
+    // Nothing leads back to the start screen, so its collage goes as soon as it is left.
     m_program->shell->start();
-    screens::Form1& start = m_program->shell->form1();
+    screens::Form1& start = m_program->shell->screen<screens::Form1>();
     QVERIFY(QTest::qWaitForWindowExposed(&start));
     auto* collage = find<screens::Picture>(&start, "Image1");
     QTRY_VERIFY(!collage->decoded().isNull());
     click(find(&start, "Command1"));
-    screens::Form2& entry = m_program->shell->form2();
+    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
     QVERIFY(QTest::qWaitForWindowExposed(&entry));
     QVERIFY(collage->decoded().isNull());
     QVERIFY(find<screens::Picture>(&start, "Image2")->decoded().isNull());
-    QVERIFY(start.backingStore()->size().isEmpty());
-    QTRY_COMPARE(entry.backingStore()->size(), entry.size());
+    // The one window keeps drawing at its own size.
+    QTRY_COMPARE(entry.window()->backingStore()->size(), entry.window()->size());
 }
 
 void PictureTest::clickReportedOnlyWhenReleasedInside() {
-    auto* base = find<screens::Picture>(&m_program->shell->form4(), "Image1");
+    m_program->shell->start();
+    screens::Screen& menus = putOnView(*m_program->shell, screens::ScreenId::Form4);
+    auto* base = find<screens::Picture>(&menus, "Image1");
     base->show();
     int clicks = 0;
     connect(base, &screens::Picture::clicked, this, [&] { ++clicks; });

@@ -145,7 +145,7 @@ void PlacementTest::init() {
     m_program = std::make_unique<Program>();
     m_program->dialogs.answers = {true};
     m_program->shell->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->shell->form1(), Patience));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->shell->screen<screens::Form1>(), Patience));
 }
 
 void PlacementTest::cleanup() {
@@ -154,8 +154,10 @@ void PlacementTest::cleanup() {
 
 QWidget* PlacementTest::screen(const QString& name) const {
     screens::Shell& s = *m_program->shell;
-    QWidget* all[] = {&s.form1(), &s.form2(), &s.form3(), &s.form4(),
-                      &s.form5(), &s.form6(), &s.form7()};
+    QWidget* all[] = {&s.screen<screens::Form1>(), &s.screen<screens::Form2>(),
+                      &s.screen<screens::Form3>(), &s.screen<screens::Form4>(),
+                      &s.screen<screens::Form5>(), &s.screen<screens::Form6>(),
+                      &s.screen<screens::Form7>()};
     return all[name.mid(4, 1).toInt() - 1];
 }
 
@@ -168,7 +170,7 @@ QWidget* PlacementTest::onView() const {
 }
 
 void PlacementTest::startScreenInsideTheDesktop() {
-    QWidget* start = &m_program->shell->form1();
+    QWidget* start = &m_program->shell->screen<screens::Form1>();
     const QRect available = start->screen()->availableGeometry();
     // Once the manager has framed the window, the frame with its title bar lies inside the
     // available area and the client area is about its centre (the frame was only assumed).

@@ -214,8 +214,8 @@ void PrintingTest::cleanup() {
 
 screens::Form3* PrintingTest::assess(const QStringList& values) {
     screens::Shell& shell = *m_program->shell;
-    click(find(&shell.form1(), "Command1"));
-    screens::Form2* entry = &shell.form2();
+    click(find(&shell.screen<screens::Form1>(), "Command1"));
+    screens::Form2* entry = &shell.screen<screens::Form2>();
     const char* names[] = {"Text1", "Text2", "Text3", "Text4"};
     for (int i = 0; i < 4; ++i) {
         auto* box = find<QLineEdit>(entry, names[i]);
@@ -223,7 +223,7 @@ screens::Form3* PrintingTest::assess(const QStringList& values) {
         type(box, values[i]);
     }
     click(find(entry, "Command1"));
-    screens::Form3* results = &shell.form3();
+    screens::Form3* results = &shell.screen<screens::Form3>();
     if (!QTest::qWaitForWindowExposed(results))
         qWarning("the results screen did not show");
     return results;
@@ -231,9 +231,9 @@ screens::Form3* PrintingTest::assess(const QStringList& values) {
 
 screens::Form6* PrintingTest::showWeek(const QString& title) {
     screens::Shell& shell = *m_program->shell;
-    screens::Form6* week = &shell.form6();
+    screens::Form6* week = &shell.screen<screens::Form6>();
     if (!week->isVisible())
-        shell.move(shell.form1(), *week);
+        shell.move(shell.screen<screens::Form1>(), *week);
     week->showMenu(*kalozon::FindMenu(title.toStdU16String()));
     if (!QTest::qWaitForWindowExposed(week))
         qWarning("the weekly-menu screen did not show");
@@ -248,7 +248,8 @@ QMenu* PrintingTest::rightClick(QWidget* screen, const char* over) {
         QWidget* control = find(screen, over);
         at = control->mapTo(screen, control->rect().center());
     }
-    QTest::mouseClick(screen->windowHandle(), Qt::RightButton, {}, at);
+    QTest::mouseClick(screen->window()->windowHandle(), Qt::RightButton, {},
+                      screen->mapTo(screen->window(), at));
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 

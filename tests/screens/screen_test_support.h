@@ -24,24 +24,32 @@
 
 namespace testing_support {
 
-/// The control table of the screen `Form<form>`, form from 1 to 7.
-inline screens::ControlTable tableOf(int form) {
-    switch (form) {
-    case 1:
-        return screens::Form1::table();
-    case 2:
-        return screens::Form2::table();
-    case 3:
-        return screens::Form3::table();
-    case 4:
-        return screens::Form4::table();
-    case 5:
-        return screens::Form5::table();
-    case 6:
-        return screens::Form6::table();
-    default:
-        return screens::Form7::table();
-    }
+/// The screen `Form<number>`, number from 1 to 7; any other number stops the test.
+inline screens::ScreenId screenNumbered(int number) {
+    if (number < 1 || number > static_cast<int>(screens::ScreenCount))
+        qFatal("there is no screen Form%d", number);
+    return screens::screenTable()[static_cast<std::size_t>(number - 1)].id;
+}
+
+/// The screen named `name` ("Form1" … "Form7"); any other name stops the test.
+inline screens::ScreenId screenNamed(const QString& name) {
+    for (const screens::ScreenEntry& entry : screens::screenTable())
+        if (screens::toQString(entry.name) == name)
+            return entry.id;
+    qFatal("there is no screen named %s", qPrintable(name));
+}
+
+/// Puts the screen `id` on view in place of the page on view, as a move does.
+inline screens::Screen& putOnView(screens::Shell& shell, screens::ScreenId id) {
+    screens::Screen& page = shell.screen(id);
+    if (shell.onView() && shell.onView() != &page)
+        shell.move(*shell.onView(), page);
+    return page;
+}
+
+/// The control table of the screen `Form<number>`.
+inline screens::ControlTable tableOf(int number) {
+    return screens::entryOf(screenNumbered(number)).table();
 }
 
 /// Message boxes answered from a script, and the program's end recorded, so that no test

@@ -35,9 +35,7 @@ namespace {
 // entry of a list with the arrow key.
 bool walk(screens::Shell& shell, const QStringList& steps) {
     for (const QString& step : steps) {
-        QWidget* forms[] = {&shell.form1(), &shell.form2(), &shell.form3(), &shell.form4(),
-                            &shell.form5(), &shell.form6(), &shell.form7()};
-        QWidget* screen = forms[step.mid(4, 1).toInt() - 1];
+        QWidget* screen = &shell.screen(screenNamed(step.section(u'.', 0, 0)));
         QWidget* w = screen->findChild<QWidget*>(step.section(u'.', 1).section(u':', 0, 0));
         if (!w || !w->isVisible())
             return false;
@@ -50,10 +48,10 @@ bool walk(screens::Shell& shell, const QStringList& steps) {
 }
 
 // What every screen shows and what was asked: equal for two runs that did the same.
-QStringList fingerprint(const ScriptedDialogs& dialogs) {
-    QStringList lines;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* screen = qobject_cast<screens::Screen*>(top);
+QStringList fingerprint(const screens::Shell& shell, const ScriptedDialogs& dialogs) {
+    QStringList lines{shell.window().windowTitle()};
+    for (const screens::ScreenEntry& entry : screens::screenTable()) {
+        screens::Screen* screen = shell.created(entry.id);
         if (!screen)
             continue;
         lines << screen->objectName() + (screen->isVisible() ? " on view" : " hidden");
@@ -81,7 +79,7 @@ QStringList fingerprint(const ScriptedDialogs& dialogs) {
 
 // A press and a release of the left button at `global`, delivered to the window under it
 // as the platform delivers them, `after` milliseconds after the previous mouse event.
-void clickAt(QPoint global, int after) {
+void clickAt(QPoint global, int after = 80) {
     // QTest parts two of its clicks by more than the double-click interval; the platform
     // does not.
     QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
@@ -94,6 +92,8 @@ void clickAt(QPoint global, int after) {
 }
 
 // A message box that may come: answered by `answer` when it does, any later box cancelled.
+// Each box is answered from a single-shot timer of its own, so that a box opened while
+// another is being answered is seen and answered too, never left waiting.
 struct BoxWatch {
     std::function<void(QMessageBox*)> answer;
     QList<QString> texts;
@@ -108,14 +108,29 @@ struct BoxWatch {
                 return;
             last = box;
             texts << box->text();
-            if (texts.size() == 1)
-                answer(box);
-            else
-                box->reject();
+            const bool first = texts.size() == 1;
+            QTimer::singleShot(0, box, [this, box, first] {
+                if (first)
+                    answer(box);
+                else
+                    box->reject();
+            });
         });
         poll.start();
     }
 };
+
+// Sends `key` to `window` as the platform does when the key is held: a press, `repeats`
+// auto-repeated release and press pairs, and the final release.
+void holdKey(QWindow* window, Qt::Key key, int repeats) {
+    const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, {}, text, false);
+    for (int i = 0; i < repeats; ++i) {
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, {}, text, true);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, {}, text, true);
+    }
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, {}, text, false);
+}
 
 } // namespace
 
@@ -143,8 +158,13 @@ class ShellTest : public QObject {
     void keyboardButtons();
     void radioButtonsAreOneGroup();
     void screensAppearWhereTheLastOneStood();
+    void oneWindowThatNeverMoves();
     void doubleClickMakesOneMove_data();
     void doubleClickMakesOneMove();
+    void heldKeyMakesOneMove_data();
+    void heldKeyMakesOneMove();
+    void heldKeyAnsweringTheExitQuestionActsOnce_data();
+    void heldKeyAnsweringTheExitQuestionActsOnce();
     void deliberateSecondClickActs_data();
     void deliberateSecondClickActs();
     void keysAfterTheExitQuestion_data();
@@ -163,7 +183,7 @@ void ShellTest::init() {
     // Every test starts a fresh program on its start screen.
     m_program = std::make_unique<Program>();
     m_program->shell->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->shell->form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->shell->window()));
 }
 
 void ShellTest::cleanup() {
@@ -171,7 +191,7 @@ void ShellTest::cleanup() {
 }
 
 QWidget* ShellTest::screen(const QString& name) {
-    return &m_program->shell->form(name.back().digitValue());
+    return &m_program->shell->screen(screenNamed(name));
 }
 
 // Clicks "FormN.ControlM" in order; "FormN.Combo1=TITLE" picks an entry of a list.
@@ -186,19 +206,27 @@ void ShellTest::run(const QStringList& steps) {
     }
 }
 
+// The pages on view, by name; every top-level window on view but message boxes is the
+// program's one window.
 QStringList ShellTest::visibleScreens() const {
+    const screens::Shell& shell = *m_program->shell;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !qobject_cast<QMessageBox*>(top) && top != &shell.window())
+            return {"another window: " + top->objectName()};
     QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<screens::Screen*>(w) && w->isVisible())
-            names << w->objectName();
+    for (const screens::ScreenEntry& entry : screens::screenTable())
+        if (screens::Screen* page = shell.created(entry.id); page && page->isVisible())
+            names << page->objectName();
     return names;
 }
 
 void ShellTest::startsOnTheStartScreen() {
     QCOMPARE(visibleScreens(), QStringList{"Form1"});
-    QCOMPARE(m_program->shell->form1().windowTitle(), QString("ΚΑΛΟΖΩΝ"));
-    QCOMPARE(m_program->shell->form1().size(), QSize(1024, 768));
-    QCOMPARE(m_program->shell->form1().minimumSize(), m_program->shell->form1().maximumSize());
+    const QWidget& window = m_program->shell->window();
+    QCOMPARE(window.windowTitle(), QString("ΚΑΛΟΖΩΝ"));
+    QCOMPARE(window.size(), QSize(1024, 768));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(m_program->shell->screen<screens::Form1>().geometry(), window.rect());
 }
 
 void ShellTest::moves_data() {
@@ -229,7 +257,7 @@ void ShellTest::moves() {
     QFETCH(QString, caption);
     run(steps);
     QCOMPARE(visibleScreens(), QStringList{expected});
-    QCOMPARE(screen(expected)->windowTitle(), caption);
+    QCOMPARE(m_program->shell->window().windowTitle(), caption);
     QVERIFY(m_program->dialogs.informed.isEmpty());
 }
 
@@ -252,21 +280,21 @@ void ShellTest::exitQuestion() {
     QFETCH(QString, exitButton);
     run(steps);
     const QString asking = exitButton.section(u'.', 0, 0);
-    QWidget* askingScreen = screen(asking);
-    const QString title = askingScreen->windowTitle();
+    const QWidget& window = m_program->shell->window();
+    const QString title = window.windowTitle();
 
     // Cancel leaves the screen on view as it was.
     run({exitButton});
     QCOMPARE(m_program->dialogs.confirmed, QStringList{"Θέλετε να εγκαταλείψετε το  πρόγραμμα ;"});
     QCOMPARE(m_program->dialogs.titles, QStringList{"ΕΞΟΔΟΣ"});
     QCOMPARE(visibleScreens(), QStringList{asking});
-    QCOMPARE(askingScreen->windowTitle(), title);
+    QCOMPARE(window.windowTitle(), title);
 
     // OK leads to the credits.
     m_program->dialogs.answers = {true};
     run({exitButton});
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
-    QCOMPARE(m_program->shell->form7().windowTitle(), QString("ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ"));
+    QCOMPARE(window.windowTitle(), QString("ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ"));
     QCOMPARE(m_program->dialogs.ends, 0);
 }
 
@@ -286,9 +314,10 @@ void ShellTest::realMessageBox() {
     screens::Dialogs real;
     screens::Shell shell(real);
     shell.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&shell.form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(&shell.window()));
 
     QString title, text, okText, cancelText;
+    bool overTheWindow = false;
     bool iconless = false, okIsDefault = false;
     // The box is answered whatever it looks like, so that its modal loop always ends; a box
     // that never comes fails the wait below instead of hanging the test.
@@ -301,6 +330,8 @@ void ShellTest::realMessageBox() {
         okText = ok ? ok->text() : QString();
         cancelText = cancel ? cancel->text() : QString();
         okIsDefault = ok && box->defaultButton() == ok;
+        overTheWindow = box->isModal() && box->parentWidget() &&
+                        box->parentWidget()->window() == &shell.window();
         if (answer == "enter")
             QTest::keyClick(box, Qt::Key_Return);
         else if (answer == "escape")
@@ -312,7 +343,7 @@ void ShellTest::realMessageBox() {
         if (box->isVisible())
             box->reject();
     });
-    click(find(&shell.form1(), "Command2"));
+    click(find(&shell.screen<screens::Form1>(), "Command2"));
 
     QTRY_COMPARE(watch.texts.size(), 1);
     QCOMPARE(title, QString("ΕΞΟΔΟΣ"));
@@ -321,8 +352,9 @@ void ShellTest::realMessageBox() {
     QCOMPARE(okText, QString("OK"));
     QCOMPARE(cancelText, QString("Άκυρο"));
     QVERIFY(okIsDefault);
-    QCOMPARE(shell.form1().isVisible(), !leaves);
-    QCOMPARE(shell.form7().isVisible(), leaves);
+    QVERIFY(overTheWindow);
+    QCOMPARE(shell.screen<screens::Form1>().isVisible(), !leaves);
+    QCOMPARE(shell.screen<screens::Form7>().isVisible(), leaves);
 }
 
 void ShellTest::closingFromTheFrame_data() {
@@ -339,12 +371,12 @@ void ShellTest::closingFromTheFrame() {
     QFETCH(QStringList, steps);
     QFETCH(QString, form);
     run(steps);
-    QWidget* w = screen(form);
-    QVERIFY(!w->close());
+    QWidget& frame = m_program->shell->window();
+    QVERIFY(!frame.close());
     QCOMPARE(m_program->dialogs.confirmed.size(), 1);
     QCOMPARE(visibleScreens(), QStringList{form});
     m_program->dialogs.answers = {true};
-    w->close();
+    QVERIFY(!frame.close());
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
     QCOMPARE(m_program->dialogs.ends, 0);
 }
@@ -367,7 +399,7 @@ void ShellTest::endButtonEndsWithEveryScreenHidden() {
     QFETCH(QString, how);
     m_program->dialogs.answers = {true};
     run(steps);
-    screens::Form7& credits = m_program->shell->form7();
+    screens::Form7& credits = m_program->shell->screen<screens::Form7>();
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
     if (how == "click")
         click(find(&credits, "Command2"));
@@ -376,9 +408,10 @@ void ShellTest::endButtonEndsWithEveryScreenHidden() {
     else if (how == "escape")
         QTest::keyClick(&credits, Qt::Key_Escape);
     else
-        credits.close();
+        m_program->shell->window().close();
     QCOMPARE(m_program->dialogs.ends, 1);
     QVERIFY(visibleScreens().isEmpty());
+    QVERIFY(!m_program->shell->window().isVisible());
     QCOMPARE(m_program->dialogs.confirmed.size(), 1); // nothing more was asked
 }
 
@@ -386,7 +419,7 @@ void ShellTest::loadStepRunsOnce() {
     // The sex chosen before leaving data entry is still chosen on return: creating the
     // screen, which selects Option1, happened only once.
     run({"Form1.Command1"});
-    screens::Form2& entry = m_program->shell->form2();
+    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
     click(find(&entry, "Option2"));
     run({"Form2.Command3", "Form2.Command1", "Form3.Command1"});
     QVERIFY(find<QRadioButton>(&entry, "Option2")->isChecked());
@@ -428,7 +461,7 @@ void ShellTest::focusOrder() {
 }
 
 void ShellTest::keyboardButtons() {
-    screens::Form1& start = m_program->shell->form1();
+    screens::Form1& start = m_program->shell->screen<screens::Form1>();
     QVERIFY(QTest::qWaitForWindowActive(&start));
     // Esc presses the exit button.
     QTest::keyClick(&start, Qt::Key_Escape);
@@ -438,7 +471,7 @@ void ShellTest::keyboardButtons() {
     proceed->setFocus();
     QTest::keyClick(proceed, Qt::Key_Return);
     QCOMPARE(visibleScreens(), QStringList{"Form2"});
-    screens::Form2& entry = m_program->shell->form2();
+    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
     auto* random = find<QPushButton>(&entry, "Command3");
     random->setFocus();
     QTest::keyClick(random, Qt::Key_Space);
@@ -447,7 +480,7 @@ void ShellTest::keyboardButtons() {
 
 void ShellTest::radioButtonsAreOneGroup() {
     run({"Form1.Command1"});
-    screens::Form2& entry = m_program->shell->form2();
+    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
     auto* man = find<QRadioButton>(&entry, "Option1");
     auto* woman = find<QRadioButton>(&entry, "Option2");
     QVERIFY(QTest::qWaitForWindowActive(&entry));
@@ -460,18 +493,41 @@ void ShellTest::radioButtonsAreOneGroup() {
 }
 
 void ShellTest::screensAppearWhereTheLastOneStood() {
-    screens::Form1& start = m_program->shell->form1();
-    const QPoint where = start.pos();
+    const QWidget& window = m_program->shell->window();
+    const QRect where = window.geometry();
     run({"Form1.Command1", "Form2.Command3", "Form2.Command1"});
-    QCOMPARE(m_program->shell->form2().pos(), where);
-    QCOMPARE(m_program->shell->form3().pos(), where);
+    QCOMPARE(window.geometry(), where);
+    QCOMPARE(m_program->shell->screen<screens::Form2>().geometry(), window.rect());
+    QCOMPARE(m_program->shell->screen<screens::Form3>().geometry(), window.rect());
+}
+
+void ShellTest::oneWindowThatNeverMoves() {
+    // A whole tour: every page is a child of the one window, which keeps its place, and
+    // the caption follows the page on view.
+    m_program->dialogs.answers = {true};
+    const QWidget& window = m_program->shell->window();
+    const QRect where = window.geometry();
+    const QStringList tour =
+        QString("Form1.Command1 Form2.Command3 Form2.Command1 Form3.Command3 Form4.Command1 "
+                "Form4.Command2 Form3.Command4 Form5.Command2 Form3.Command1 Form2.Command4")
+            .split(u' ');
+    for (const QString& step : tour) {
+        run({step});
+        QCOMPARE(visibleScreens().size(), 1);
+        QCOMPARE(window.geometry(), where);
+        QCOMPARE(window.windowTitle(), m_program->shell->onView()->windowTitle());
+    }
+    QCOMPARE(visibleScreens(), QStringList{"Form7"});
+    for (const screens::ScreenEntry& entry : screens::screenTable())
+        if (screens::Screen* page = m_program->shell->created(entry.id))
+            QCOMPARE(page->parentWidget(), &window);
 }
 
 void ShellTest::doubleClickMakesOneMove_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<bool>("underPointer");
+    QTest::addColumn<int>("clicks");
     const QStringList toResults{"Form1.Command1", "Form2.Command3", "Form2.Command1"};
     const struct {
         const char* name;
@@ -495,12 +551,14 @@ void ShellTest::doubleClickMakesOneMove_data() {
          toResults + QStringList{"Form3.Command3", "Form4.Combo1:Down"}, "Form6.Command2", "Form4"},
     };
     for (const auto& move : moves) {
-        // The platform sends the second click to the window now under the pointer; a
-        // second click still addressed to the window that was clicked must do nothing either.
-        QTest::addRow("%s, second click on the new screen", move.name)
-            << move.steps << move.button << move.expected << true;
-        QTest::addRow("%s, second click on the screen left", move.name)
-            << move.steps << move.button << move.expected << false;
+        // The platform sends the further clicks to the page now under the pointer, as
+        // separate presses or as a double click.
+        QTest::addRow("%s, double click", move.name)
+            << move.steps << move.button << move.expected << 2;
+        QTest::addRow("%s, two quick clicks", move.name)
+            << move.steps << move.button << move.expected << -2;
+        QTest::addRow("%s, triple click", move.name)
+            << move.steps << move.button << move.expected << 3;
     }
 }
 
@@ -508,13 +566,12 @@ void ShellTest::doubleClickMakesOneMove() {
     QFETCH(QStringList, steps);
     QFETCH(QString, button);
     QFETCH(QString, expected);
-    QFETCH(bool, underPointer);
+    QFETCH(int, clicks);
     // Only this test's programs may have windows under the pointer.
     m_program.reset();
     const auto control = [&button](screens::Shell& shell) {
-        QWidget* forms[] = {&shell.form1(), &shell.form2(), &shell.form3(), &shell.form4(),
-                            &shell.form5(), &shell.form6(), &shell.form7()};
-        return forms[button.mid(4, 1).toInt() - 1]->findChild<QWidget*>(button.section(u'.', 1));
+        return shell.screen(screenNamed(button.section(u'.', 0, 0)))
+            .findChild<QWidget*>(button.section(u'.', 1));
     };
 
     QStringList once;
@@ -523,26 +580,27 @@ void ShellTest::doubleClickMakesOneMove() {
         single.dialogs.answers = {true, true};
         single.shell->start();
         QVERIFY(walk(*single.shell, steps + QStringList{button}));
-        once = fingerprint(single.dialogs);
+        once = fingerprint(*single.shell, single.dialogs);
     }
 
     Program twice;
     twice.dialogs.answers = {true, true};
     twice.shell->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&twice.shell->form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(&twice.shell->window()));
     QVERIFY(walk(*twice.shell, steps));
     QWidget* target = control(*twice.shell);
     QVERIFY(target && target->isVisible());
     const QPoint global = target->mapToGlobal(target->rect().center());
     QWindow* window = target->window()->windowHandle();
-    if (underPointer) {
-        QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(global));
-        clickAt(global, 80);
-    } else {
+    if (clicks == 2) {
         QTest::mouseDClick(window, Qt::LeftButton, {}, window->mapFromGlobal(global));
+    } else {
+        QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(global));
+        for (int more = 1; more < std::abs(clicks); ++more)
+            clickAt(global);
     }
-    QCOMPARE(visibleScreens(), QStringList{expected});
-    QCOMPARE(fingerprint(twice.dialogs), once);
+    QCOMPARE(twice.shell->onView()->objectName(), expected);
+    QCOMPARE(fingerprint(*twice.shell, twice.dialogs), once);
 }
 
 void ShellTest::deliberateSecondClickActs_data() {
@@ -561,15 +619,15 @@ void ShellTest::deliberateSecondClickActs() {
     QFETCH(bool, filled);
     QFETCH(int, informed);
     screens::Shell& shell = *m_program->shell;
-    QWidget* proceed = find(&shell.form1(), "Command1");
-    QWindow* window = shell.form1().windowHandle();
+    QWidget* proceed = find(&shell.screen<screens::Form1>(), "Command1");
+    QWindow* window = shell.window().windowHandle();
     QTest::mouseClick(window, Qt::LeftButton, {},
                       window->mapFromGlobal(proceed->mapToGlobal(proceed->rect().center())));
     QCOMPARE(visibleScreens(), QStringList{"Form2"});
-    QWidget* target = shell.form2().findChild<QWidget*>(second);
+    QWidget* target = shell.screen<screens::Form2>().findChild<QWidget*>(second);
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     clickAt(target->mapToGlobal(target->rect().center()), late ? interval + 100 : 80);
-    QCOMPARE(!find<QLineEdit>(&shell.form2(), "Text1")->text().isEmpty(), filled);
+    QCOMPARE(!find<QLineEdit>(&shell.screen<screens::Form2>(), "Text1")->text().isEmpty(), filled);
     QCOMPARE(m_program->dialogs.informed.size(), informed);
 }
 
@@ -597,38 +655,137 @@ void ShellTest::keysAfterTheExitQuestion() {
     screens::Shell shell(real);
     shell.start();
     QVERIFY(walk(shell, {"Form1.Command1", "Form2.Command3", "Form2.Command1"}));
-    screens::Form3& results = shell.form3();
-    QVERIFY(QTest::qWaitForWindowActive(&results));
+    screens::Form3& results = shell.screen<screens::Form3>();
+    QWindow* window = shell.window().windowHandle();
+    QVERIFY(QTest::qWaitForWindowActive(&shell.window()));
 
     // The first key answers OK, as the platform delivers it to the box's focused button.
-    BoxWatch watch([key, sameMoment, &results](QMessageBox* box) {
+    BoxWatch watch([key, sameMoment, window](QMessageBox* box) {
         QTest::keyClick(box->windowHandle(), Qt::Key(key));
         if (box->isVisible())
             box->reject();
         if (sameMoment)
-            QTest::keyClick(results.windowHandle(), Qt::Key(key));
+            QTest::keyClick(window, Qt::Key(key));
     });
     if (fromTheFrame)
-        results.close();
+        shell.window().close();
     else
         click(find(&results, "Command2"));
-    QCOMPARE(watch.texts.size(), 1);
-    QCOMPARE(visibleScreens(), QStringList{"Form7"});
+    QTRY_COMPARE(watch.texts.size(), 1);
+    QCOMPARE(shell.onView(), shell.created(screens::ScreenId::Form7));
 
-    // The second key, a few milliseconds later, was still addressed to the results screen.
-    QTest::keyClick(results.windowHandle(), Qt::Key(key));
-    QCOMPARE(visibleScreens(), QStringList{"Form7"});
+    // The second key, a few milliseconds later, was meant for the results screen.
+    QTest::keyClick(window, Qt::Key(key));
+    QCOMPARE(shell.onView(), shell.created(screens::ScreenId::Form7));
     QCOMPARE(watch.texts.size(), 1);
 }
 
 void ShellTest::hiddenScreenAsksNothing() {
     run({"Form1.Command1"});
-    screens::Form1& start = m_program->shell->form1();
-    QVERIFY(!start.close());
+    screens::Form1& start = m_program->shell->screen<screens::Form1>();
+    // Keys and clicks addressed to the page left, and its buttons pressed by the program
+    // itself (as a screen reader's press action does), change nothing.
     QTest::keyClick(&start, Qt::Key_Escape);
     QTest::keyClick(find(&start, "Command2"), Qt::Key_Space);
+    QTest::mouseClick(find(&start, "Command1"), Qt::LeftButton);
+    find<QPushButton>(&start, "Command2")->click();
+    find<QPushButton>(&start, "Command1")->click();
     QVERIFY(m_program->dialogs.confirmed.isEmpty());
     QCOMPARE(visibleScreens(), QStringList{"Form2"});
+}
+
+void ShellTest::heldKeyMakesOneMove_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("button");
+    const QStringList toResults{"Form1.Command1", "Form2.Command3", "Form2.Command1"};
+    QTest::newRow("start, continue") << QStringList{} << "Form1.Command1";
+    QTest::newRow("data entry, compute")
+        << QStringList{"Form1.Command1", "Form2.Command3"} << "Form2.Command1";
+    QTest::newRow("results, new data") << toResults << "Form3.Command1";
+    QTest::newRow("menus, back to results")
+        << toResults + QStringList{"Form3.Command3"} << "Form4.Command2";
+    QTest::newRow("health problems, back to results")
+        << toResults + QStringList{"Form3.Command4"} << "Form5.Command2";
+    QTest::newRow("weekly menu, back to menus")
+        << toResults + QStringList{"Form3.Command3", "Form4.Combo1:Down"} << "Form6.Command2";
+}
+
+void ShellTest::heldKeyMakesOneMove() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, button);
+    m_program.reset();
+    QStringList once;
+    {
+        Program single;
+        single.shell->start();
+        QVERIFY(walk(*single.shell, steps + QStringList{button}));
+        once = fingerprint(*single.shell, single.dialogs);
+    }
+    Program held;
+    held.shell->start();
+    QVERIFY(QTest::qWaitForWindowActive(&held.shell->window()));
+    QVERIFY(walk(*held.shell, steps));
+    auto* target = held.shell->screen(screenNamed(button.section(u'.', 0, 0)))
+                       .findChild<QPushButton*>(button.section(u'.', 1));
+    QVERIFY(target);
+    target->setFocus();
+    // Two seconds of the key's auto-repeat.
+    holdKey(held.shell->window().windowHandle(), Qt::Key_Return, 60);
+    QCOMPARE(fingerprint(*held.shell, held.dialogs), once);
+}
+
+void ShellTest::heldKeyAnsweringTheExitQuestionActsOnce_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("exitButton");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("sameMoment"); // repeats come before the answer is acted on
+    QTest::addColumn<QString>("expected");
+    const QStringList toResults{"Form1.Command1", "Form2.Command3", "Form2.Command1"};
+    // Return answers OK and would then press the credits' end button; Esc answers Cancel
+    // and would then press the start screen's exit button again.
+    QTest::newRow("Return held, results")
+        << toResults << "Form3.Command2" << int(Qt::Key_Return) << false << "Form7";
+    QTest::newRow("Return held, results, at once")
+        << toResults << "Form3.Command2" << int(Qt::Key_Return) << true << "Form7";
+    QTest::newRow("Esc held, start screen")
+        << QStringList{} << "Form1.Command2" << int(Qt::Key_Escape) << false << "Form1";
+    QTest::newRow("Esc held, start screen, at once")
+        << QStringList{} << "Form1.Command2" << int(Qt::Key_Escape) << true << "Form1";
+}
+
+void ShellTest::heldKeyAnsweringTheExitQuestionActsOnce() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, exitButton);
+    QFETCH(int, key);
+    QFETCH(bool, sameMoment);
+    QFETCH(QString, expected);
+    m_program.reset();
+    screens::Dialogs real;
+    screens::Shell shell(real);
+    shell.start();
+    QVERIFY(walk(shell, steps));
+    QWindow* window = shell.window().windowHandle();
+    QVERIFY(QTest::qWaitForWindowActive(&shell.window()));
+    const auto repeats = [window, key] {
+        for (int i = 0; i < 30; ++i) {
+            qt_handleKeyEvent(window, QEvent::KeyRelease, key, {}, {}, true);
+            qt_handleKeyEvent(window, QEvent::KeyPress, key, {}, {}, true);
+        }
+    };
+    BoxWatch watch([key, sameMoment, &repeats](QMessageBox* box) {
+        qt_handleKeyEvent(box->windowHandle(), QEvent::KeyPress, key, {}, {}, false);
+        if (box->isVisible())
+            box->reject();
+        if (sameMoment)
+            repeats();
+    });
+    click(shell.screen(screenNamed(exitButton.section(u'.', 0, 0)))
+              .findChild<QWidget*>(exitButton.section(u'.', 1)));
+    QTRY_COMPARE(watch.texts.size(), 1);
+    repeats();
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, {}, {}, false);
+    QCOMPARE(shell.onView(), &shell.screen(screenNamed(expected)));
+    QCOMPARE(watch.texts.size(), 1);
 }
 
 QTEST_MAIN(ShellTest)

@@ -45,9 +45,9 @@ int makeMistake(const QByteArray& mistake) {
     ScriptedDialogs dialogs;
     screens::Shell shell(dialogs);
     if (mistake == "missing control")
-        shell.form3().control<QLabel>(u"Label99");
+        shell.screen<screens::Form3>().control<QLabel>(u"Label99");
     else if (mistake == "control of another kind")
-        shell.form3().control<QLineEdit>(u"Label1");
+        shell.screen<screens::Form3>().control<QLineEdit>(u"Label1");
     // clang-format off
     static constexpr screens::Control twice[] = {
         {.name = u"Label1", .kind = screens::Kind::Label, .caption = u"α"},
@@ -91,11 +91,11 @@ void TablesTest::tableIsSound() {
     QSet<QString> names;
     QHash<int, QString> tabs;
     for (const screens::Control& c : tableOf(form)) {
-        const QString name = screens::qs(c.name);
+        const QString name = screens::toQString(c.name);
         QVERIFY2(!name.isEmpty(), "a control without a name");
         QVERIFY2(!names.contains(name), qPrintable(name + " is named twice"));
         if (!c.container.empty())
-            QVERIFY2(names.contains(screens::qs(c.container)),
+            QVERIFY2(names.contains(screens::toQString(c.container)),
                      qPrintable(name + " lies in a container not declared before it"));
         names.insert(name);
         if (c.tab >= 0) {
@@ -108,7 +108,7 @@ void TablesTest::tableIsSound() {
         QCOMPARE(c.picture.empty(), c.kind != screens::Kind::Picture);
         if (c.kind != screens::Kind::Picture)
             continue;
-        const QString path = screens::qs(c.picture);
+        const QString path = screens::toQString(c.picture);
         QString problem = pictureProblem(path);
         QVERIFY2(problem.isEmpty(), qPrintable(name + ": " + problem));
         // The file for screens of twice the density, where there is one.

@@ -26,7 +26,7 @@
 
 using namespace testing_support;
 using screens::ChoiceList;
-using screens::qs;
+using screens::toQString;
 
 namespace {
 
@@ -44,14 +44,14 @@ const QString InviteLast = QStringLiteral("Πατήστε εδώ για να δ�
 QStringList menuTitles() {
     QStringList titles;
     for (const auto title : kalozon::Titles())
-        titles << qs(title);
+        titles << toQString(title);
     return titles;
 }
 
 QStringList bodyTypes() {
     QStringList labels;
     for (const kalozon::HealthAdvice& advice : kalozon::HealthAdviceCatalogue())
-        labels << qs(advice.CategoryLabel);
+        labels << toQString(advice.CategoryLabel);
     return labels;
 }
 
@@ -193,7 +193,8 @@ class TeachingTest : public QObject {
     [[nodiscard]] bool choose(Teaching which, Way way, int entry);
     [[nodiscard]] bool putPromptBack(Teaching which);
     QWidget* level(int k) {
-        return shell().form4().findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
+        return shell().screen<screens::Form4>().findChild<QWidget*>(
+            QStringLiteral("Image%1").arg(k));
     }
     QList<int> shownLevels();
     void climb(const QList<int>& steps);
@@ -204,13 +205,13 @@ class TeachingTest : public QObject {
 screens::Screen& TeachingTest::screen(Teaching which) {
     switch (which) {
     case Teaching::Menus:
-        return shell().form4();
+        return shell().screen<screens::Form4>();
     case Teaching::Health:
-        return shell().form5();
+        return shell().screen<screens::Form5>();
     case Teaching::Week:
         break;
     }
-    return shell().form6();
+    return shell().screen<screens::Form6>();
 }
 
 /// Clicks `button` on the screen `on` and waits until `arrival` is on view.
@@ -221,12 +222,12 @@ bool TeachingTest::press(QWidget* on, const char* button, QWidget* arrival) {
 
 /// From the results screen to `which`, as the person gets there.
 bool TeachingTest::open(Teaching which) {
-    QWidget* results = &shell().form3();
+    QWidget* results = &shell().screen<screens::Form3>();
     switch (which) {
     case Teaching::Menus:
-        return press(results, "Command3", &shell().form4());
+        return press(results, "Command3", &shell().screen<screens::Form4>());
     case Teaching::Health:
-        return press(results, "Command4", &shell().form5());
+        return press(results, "Command4", &shell().screen<screens::Form5>());
     case Teaching::Week:
         break;
     }
@@ -252,15 +253,17 @@ bool TeachingTest::choose(Teaching which, Way way, int entry) {
         QTest::keyClick(list, Qt::Key_Up);
         break;
     }
-    return which != Teaching::Menus || QTest::qWaitForWindowExposed(&shell().form6());
+    return which != Teaching::Menus ||
+           QTest::qWaitForWindowExposed(&shell().screen<screens::Form6>());
 }
 
 /// Puts the prompt back into the list of `which` as the person does: back from the weekly
 /// menu, or a mouse move over the bare background of the health problems.
 bool TeachingTest::putPromptBack(Teaching which) {
     if (which == Teaching::Menus)
-        return press(&shell().form6(), "Command2", &shell().form4());
-    QWidget* health = &shell().form5();
+        return press(&shell().screen<screens::Form6>(), "Command2",
+                     &shell().screen<screens::Form4>());
+    QWidget* health = &shell().screen<screens::Form5>();
     const QPoint bare(health->width() - 4, health->height() - 4);
     if (health->childAt(bare))
         return false;
@@ -282,7 +285,7 @@ QList<int> TeachingTest::shownLevels() {
 /// Clicks Command1 for a step 0 and level k for a step k.
 void TeachingTest::climb(const QList<int>& steps) {
     for (const int step : steps)
-        click(step == 0 ? find(&shell().form4(), "Command1") : level(step));
+        click(step == 0 ? find(&shell().screen<screens::Form4>(), "Command1") : level(step));
 }
 
 void TeachingTest::init() {
@@ -290,8 +293,8 @@ void TeachingTest::init() {
     // label carries anything over from the case before.
     m_program = std::make_unique<Program>();
     shell().start();
-    shell().move(shell().form1(), shell().form3());
-    QVERIFY(QTest::qWaitForWindowExposed(&shell().form3()));
+    shell().move(shell().screen<screens::Form1>(), shell().screen<screens::Form3>());
+    QVERIFY(QTest::qWaitForWindowExposed(&shell().screen<screens::Form3>()));
 }
 
 void TeachingTest::cleanup() {
@@ -354,7 +357,7 @@ void TeachingTest::listKeepsItsEntriesOverVisits() {
 
     for (int visit = 0; visit < 5; ++visit) {
         QVERIFY(open(which));
-        QVERIFY(press(&screen(which), "Command2", &shell().form3()));
+        QVERIFY(press(&screen(which), "Command2", &shell().screen<screens::Form3>()));
     }
     QVERIFY(open(which));
     const ChoiceList* list = listOf(which);
@@ -397,7 +400,7 @@ void TeachingTest::noChoiceWithoutAPick() {
     QWidget* on = &screen(which);
     QVERIFY(choose(which, Way::MousePick, 2));
     if (which == Teaching::Menus)
-        QVERIFY(press(&shell().form6(), "Command2", on));
+        QVERIFY(press(&shell().screen<screens::Form6>(), "Command2", on));
     QVERIFY(QTest::qWaitForWindowActive(on));
     ChoiceList* list = listOf(which);
     const int entries = list->count();
@@ -421,7 +424,9 @@ void TeachingTest::noChoiceWithoutAPick() {
     }
     QCOMPARE(snapshot(on, QStringLiteral("Combo1")), before);
     QVERIFY(on->isVisible());
-    QCOMPARE(visibleCount({&shell().form3(), &shell().form6(), &shell().form7()}), 0);
+    QCOMPARE(visibleCount({&shell().screen<screens::Form3>(), &shell().screen<screens::Form6>(),
+                           &shell().screen<screens::Form7>()}),
+             0);
     QCOMPARE(list->count(), entries);
     QCOMPARE(list->currentIndex(), index);
 }
@@ -480,7 +485,8 @@ void TeachingTest::promptForgetsTheChoice() {
         }
         QTest::keyClick(entries, Qt::Key_Down);
         QTest::keyClick(entries, Qt::Key_Return);
-        QVERIFY(which != Teaching::Menus || QTest::qWaitForWindowExposed(&shell().form6()));
+        QVERIFY(which != Teaching::Menus ||
+                QTest::qWaitForWindowExposed(&shell().screen<screens::Form6>()));
         break;
     }
     case AfterPrompt::ScreenReader: {
@@ -502,9 +508,9 @@ void TeachingTest::promptForgetsTheChoice() {
     QCOMPARE(list->currentText(), first);
     QCOMPARE(list->currentIndex(), 0);
     if (which == Teaching::Menus)
-        QCOMPARE(shell().form6().windowTitle(), first);
+        QCOMPARE(shell().screen<screens::Form6>().windowTitle(), first);
     else
-        QCOMPARE(find<QLabel>(&shell().form5(), "Label2")->text(), first);
+        QCOMPARE(find<QLabel>(&shell().screen<screens::Form5>(), "Label2")->text(), first);
 }
 
 // --- What all three screens share ------------------------------------------------------
@@ -574,11 +580,11 @@ void TeachingTest::exitQuestion() {
              QStringList{QStringLiteral("Θέλετε να εγκαταλείψετε το  πρόγραμμα ;")});
     QCOMPARE(m_program->dialogs.ends, 0);
     if (answer) {
-        QVERIFY(QTest::qWaitForWindowExposed(&shell().form7()));
+        QVERIFY(QTest::qWaitForWindowExposed(&shell().screen<screens::Form7>()));
         QVERIFY(!on->isVisible());
     } else {
         QCOMPARE(snapshot(on), before);
-        QVERIFY(!shell().form7().isVisible());
+        QVERIFY(!shell().screen<screens::Form7>().isVisible());
     }
 }
 
@@ -621,8 +627,8 @@ void TeachingTest::pyramidStates() {
     QVERIFY(open(Teaching::Menus));
     climb(steps);
     QCOMPARE(shownLevels(), shown);
-    QCOMPARE(find(&shell().form4(), "Command1")->isEnabled(), startEnabled);
-    QVERIFY(find(&shell().form4(), "Picture1")->isVisible());
+    QCOMPARE(find(&shell().screen<screens::Form4>(), "Command1")->isEnabled(), startEnabled);
+    QVERIFY(find(&shell().screen<screens::Form4>(), "Picture1")->isVisible());
 }
 
 void TeachingTest::pyramidAcrossArrivals_data() {
@@ -647,18 +653,21 @@ void TeachingTest::pyramidAcrossArrivals() {
         break;
     case Route::BackFromWeek:
         QVERIFY(choose(Teaching::Menus, Way::MousePick, 4));
-        QVERIFY(press(&shell().form6(), "Command2", &shell().form4()));
+        QVERIFY(press(&shell().screen<screens::Form6>(), "Command2",
+                      &shell().screen<screens::Form4>()));
         break;
     case Route::BackToResults:
-        QVERIFY(press(&shell().form4(), "Command2", &shell().form3()));
+        QVERIFY(press(&shell().screen<screens::Form4>(), "Command2",
+                      &shell().screen<screens::Form3>()));
         break;
     case Route::AgainFromResults:
-        QVERIFY(press(&shell().form4(), "Command2", &shell().form3()));
+        QVERIFY(press(&shell().screen<screens::Form4>(), "Command2",
+                      &shell().screen<screens::Form3>()));
         QVERIFY(open(Teaching::Menus));
         break;
     }
     QCOMPARE(shownLevels(), (reset ? QList<int>{7} : QList<int>{1, 2, 3, 7}));
-    QCOMPARE(find(&shell().form4(), "Command1")->isEnabled(), reset);
+    QCOMPARE(find(&shell().screen<screens::Form4>(), "Command1")->isEnabled(), reset);
 }
 
 void TeachingTest::levelTips_data() {
@@ -721,7 +730,7 @@ void TeachingTest::buttonTips() {
     QFETCH(QString, tip);
 
     QVERIFY(open(Teaching::Menus));
-    QWidget* w = shell().form4().findChild<QWidget*>(button);
+    QWidget* w = shell().screen<screens::Form4>().findChild<QWidget*>(button);
     hover(w);
     QCOMPARE(w->toolTip(), tip);
 }
@@ -754,19 +763,20 @@ void TeachingTest::choosingAMenuShowsItsWeek() {
     QVERIFY(open(Teaching::Menus));
     if (before >= 0) {
         QVERIFY(choose(Teaching::Menus, Way::MousePick, before));
-        QVERIFY(press(&shell().form6(), "Command2", &shell().form4()));
+        QVERIFY(press(&shell().screen<screens::Form6>(), "Command2",
+                      &shell().screen<screens::Form4>()));
     }
     QVERIFY(choose(Teaching::Menus, way, entry));
 
     const kalozon::WeeklyMenu& menu = kalozon::MenuCatalogue()[static_cast<std::size_t>(entry)];
-    screens::Form6& week = shell().form6();
+    screens::Form6& week = shell().screen<screens::Form6>();
     QVERIFY(week.isVisible());
-    QVERIFY(!shell().form4().isVisible());
-    QCOMPARE(week.windowTitle(), qs(menu.Title));
-    QCOMPARE(find<QLabel>(&week, "Label1")->text(), qs(menu.Title));
+    QVERIFY(!shell().screen<screens::Form4>().isVisible());
+    QCOMPARE(week.windowTitle(), toQString(menu.Title));
+    QCOMPARE(find<QLabel>(&week, "Label1")->text(), toQString(menu.Title));
     for (std::size_t d = 0; d < kalozon::DayCount; ++d)
         for (std::size_t m = 0; m < kalozon::MealCount; ++m)
-            QCOMPARE(week.findChild<QLabel*>(cellName(d, m))->text(), qs(menu.Cells[d][m]));
+            QCOMPARE(week.findChild<QLabel*>(cellName(d, m))->text(), toQString(menu.Cells[d][m]));
     QCOMPARE(listOf(Teaching::Menus)->count(), static_cast<int>(kalozon::MenuCount));
 }
 
@@ -775,20 +785,20 @@ void TeachingTest::backFromTheWeek() {
     climb({0, 1});
     const QList<int> pyramid = shownLevels();
     QVERIFY(choose(Teaching::Menus, Way::MousePick, 7));
-    screens::Form6& week = shell().form6();
+    screens::Form6& week = shell().screen<screens::Form6>();
     QStringList cells;
     for (std::size_t d = 0; d < kalozon::DayCount; ++d)
         for (std::size_t m = 0; m < kalozon::MealCount; ++m)
             cells << week.findChild<QLabel*>(cellName(d, m))->text();
 
-    QVERIFY(press(&week, "Command2", &shell().form4()));
+    QVERIFY(press(&week, "Command2", &shell().screen<screens::Form4>()));
 
     QVERIFY(!week.isVisible());
     QCOMPARE(listOf(Teaching::Menus)->currentText(), MenuPrompt);
     QCOMPARE(week.windowTitle(), QStringLiteral(" "));
     QCOMPARE(find<QLabel>(&week, "Label1")->text(), QString());
     QCOMPARE(shownLevels(), pyramid);
-    QVERIFY(!find(&shell().form4(), "Command1")->isEnabled());
+    QVERIFY(!find(&shell().screen<screens::Form4>(), "Command1")->isEnabled());
     QStringList kept;
     for (std::size_t d = 0; d < kalozon::DayCount; ++d)
         for (std::size_t m = 0; m < kalozon::MealCount; ++m)
@@ -832,11 +842,11 @@ void TeachingTest::adviceForTheChosenType() {
 
     const kalozon::HealthAdvice& advice =
         kalozon::HealthAdviceCatalogue()[static_cast<std::size_t>(entry)];
-    QWidget* health = &shell().form5();
+    QWidget* health = &shell().screen<screens::Form5>();
     QCOMPARE(listOf(Teaching::Health)->currentText(), label);
     QCOMPARE(find<QLabel>(health, "Label2")->text(), label);
-    QCOMPARE(find<QLabel>(health, "Label3")->text(), qs(advice.RiskText));
-    QCOMPARE(find<QLabel>(health, "Label4")->text(), qs(advice.DetailText));
+    QCOMPARE(find<QLabel>(health, "Label3")->text(), toQString(advice.RiskText));
+    QCOMPARE(find<QLabel>(health, "Label4")->text(), toQString(advice.DetailText));
 }
 
 void TeachingTest::promptBackOnlyOverBareBackground_data() {
@@ -856,7 +866,7 @@ void TeachingTest::promptBackOnlyOverBareBackground() {
 
     QVERIFY(open(Teaching::Health));
     QVERIFY(choose(Teaching::Health, Way::MousePick, 3));
-    QWidget* health = &shell().form5();
+    QWidget* health = &shell().screen<screens::Form5>();
     QStringList labels;
     for (const char* name : {"Label2", "Label3", "Label4"})
         labels << find<QLabel>(health, name)->text();
@@ -878,18 +888,18 @@ void TeachingTest::returningShowsTheLastAdvice() {
     QVERIFY(open(Teaching::Health));
     QVERIFY(choose(Teaching::Health, Way::MousePick, 0));
     QVERIFY(choose(Teaching::Health, Way::MousePick, 2));
-    QWidget* health = &shell().form5();
+    QWidget* health = &shell().screen<screens::Form5>();
     const QStringList before = snapshot(health);
 
-    QVERIFY(press(health, "Command2", &shell().form3()));
+    QVERIFY(press(health, "Command2", &shell().screen<screens::Form3>()));
     QVERIFY(!health->isVisible());
     QVERIFY(open(Teaching::Health));
 
     QCOMPARE(snapshot(health), before);
     const kalozon::HealthAdvice& advice = kalozon::HealthAdviceCatalogue()[2];
-    QCOMPARE(find<QLabel>(health, "Label2")->text(), qs(advice.CategoryLabel));
-    QCOMPARE(find<QLabel>(health, "Label3")->text(), qs(advice.RiskText));
-    QCOMPARE(find<QLabel>(health, "Label4")->text(), qs(advice.DetailText));
+    QCOMPARE(find<QLabel>(health, "Label2")->text(), toQString(advice.CategoryLabel));
+    QCOMPARE(find<QLabel>(health, "Label3")->text(), toQString(advice.RiskText));
+    QCOMPARE(find<QLabel>(health, "Label4")->text(), toQString(advice.DetailText));
     QCOMPARE(listOf(Teaching::Health)->count(), static_cast<int>(kalozon::AdviceCount));
 }
 

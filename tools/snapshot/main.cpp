@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
     Quiet dialogs;
     screens::Shell shell(dialogs);
     shell.start();
-    save(shell.form1(), out, QStringLiteral("form1"));
+    save(shell.screen<screens::Form1>(), out, QStringLiteral("form1"));
 
-    screens::Form2& entry = shell.form2();
+    screens::Form2& entry = shell.screen<screens::Form2>();
     const char* values[] = {"70", "175", "30", "2"};
     for (int i = 0; i < 4; ++i)
         entry.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1))->setText(values[i]);
@@ -60,21 +60,21 @@ int main(int argc, char** argv) {
     save(entry, out, QStringLiteral("form2"));
     entry.findChild<QLabel*>(QStringLiteral("Label12"))->hide();
     entry.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    save(shell.form3(), out, QStringLiteral("form3"));
+    save(shell.screen<screens::Form3>(), out, QStringLiteral("form3"));
 
-    screens::Form4& menus = shell.form4();
+    screens::Form4& menus = shell.screen<screens::Form4>();
     menus.resetPyramid();
     for (int k = 1; k <= 6; ++k)
         menus.findChild<QWidget*>(QStringLiteral("Image%1").arg(k))->show();
     save(menus, out, QStringLiteral("form4"));
 
-    screens::Form5& health = shell.form5();
+    screens::Form5& health = shell.screen<screens::Form5>();
     health.findChild<QLabel*>(QStringLiteral("Label2"))->setText(QStringLiteral("ΠΑΧΥΣΑΡΚΟΣ"));
     save(health, out, QStringLiteral("form5"));
 
-    screens::Form6& week = shell.form6();
+    screens::Form6& week = shell.screen<screens::Form6>();
     week.showMenu(kalozon::MenuCatalogue()[2]);
     save(week, out, QStringLiteral("form6"));
-    save(shell.form7(), out, QStringLiteral("form7"));
+    save(shell.screen<screens::Form7>(), out, QStringLiteral("form7"));
     return 0;
 }
