@@ -3,6 +3,8 @@
 // What the start-up harnesses and the in-process benchmarks share: waiting for a window's
 // frame, finding a control, the process's peak memory, leaving at once.
 
+#include "screens/screen_list.h"
+
 #include <QObject>
 
 #include <functional>
@@ -30,6 +32,9 @@ class FirstFrame : public QObject {
 /// Runs the event loop until `window` has been painted and its frame handed on. Call it
 /// right after the step that shows or changes the window, before any event is processed.
 void waitForFrame(const QWidget* window);
+
+/// The screen `Form<number>`; a number outside 1 to 7 stops the harness.
+screens::ScreenId screenNumbered(int number);
 
 /// The control named `name` on `screen`; a name the screen lacks stops the harness.
 QWidget* find(const QWidget* screen, const char* name);

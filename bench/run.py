@@ -4,9 +4,9 @@
 Usage: bench/run.py BUILD_DIR [--pairs N] [--tours N] [--repetitions N]
 
 BUILD_DIR holds a build made with -DKALOZON_BENCH=ON. The script starts its own X server
-(Xvfb, on the first free display from :100 up) and stops it at the end. Whole-process
-times alternate the program and the bare window, so that whatever else the machine does
-falls on both alike; every figure is a median.
+(Xvfb, on the first free display from :100 up) and a headless Wayland compositor (weston),
+and stops them at the end. Whole-process times alternate the program and the bare windows,
+so that whatever else the machine does falls on all alike; every figure is a median.
 """
 
 import argparse
@@ -47,6 +47,32 @@ class Xvfb:
             self.process.kill()
             self.process.wait()
         sys.exit("Xvfb did not start on any display from :100 to :199")
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Weston:
+    """A headless Wayland compositor of our own, with a private runtime folder and socket."""
+
+    def __enter__(self):
+        self.runtime = tempfile.mkdtemp(prefix="kalozon-bench-wayland-")
+        os.chmod(self.runtime, 0o700)
+        self.socket = "kalozon-bench"
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
+        self.process = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={self.socket}",
+             "--idle-time=0", "--width=1280", "--height=1024"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        socket = Path(self.runtime) / self.socket
+        for _ in range(400):
+            if socket.exists() or self.process.poll() is not None:
+                break
+            time.sleep(0.05)
+        if not socket.exists():
+            sys.exit("weston did not start")
+        return self
 
     def __exit__(self, *exc):
         self.process.terminate()
@@ -141,48 +167,55 @@ def main():
         tour_rss, steps = tours(bench_dir, xcb, args.tours)
         in_process = {"offscreen": benchmarks(bench_dir, offscreen, args.repetitions),
                       "xcb": benchmarks(bench_dir, xcb, args.repetitions)}
+    with Weston() as w:
+        wayland = dict(base, QT_QPA_PLATFORM="wayland", XDG_RUNTIME_DIR=w.runtime,
+                       WAYLAND_DISPLAY=w.socket)
+        wayland.pop("DISPLAY", None)
+        wayland_tour_rss, _ = tours(bench_dir, wayland, args.tours)
 
     med = statistics.median
-    t_ours, t_bare = med(times["program"]), med(times["bare"])
-    row("start to first frame, whole process (xcb)", t_ours, t_bare, "ms", "≤ 1.15 × bare",
-        t_ours <= 1.15 * t_bare)
+    t_ours, t_bare, t_text = med(times["program"]), med(times["bare"]), med(times["text"])
     r_ours, r_bare = med(start_rss["program"]) / 1024, med(start_rss["bare"]) / 1024
-    row("peak RSS at start (xcb)", r_ours, r_bare, "MiB", "≤ 1.3 × bare", r_ours <= 1.3 * r_bare)
+    r_text = med(start_rss["text"]) / 1024
+    row("start to first frame, whole process (xcb)", t_ours, t_text, "ms", "≤ 1.10 × text",
+        t_ours <= 1.10 * t_text)
+    row("peak RSS at start (xcb)", r_ours, r_text, "MiB", "≤ 1.10 × text", r_ours <= 1.10 * r_text)
     r_tour = med(tour_rss) / 1024
-    row("peak RSS over the full tour (xcb)", r_tour, r_bare, "MiB", "≤ 2 × bare",
-        r_tour <= 2 * r_bare)
+    row("peak RSS over the full tour (xcb)", r_tour, r_text, "MiB", "≤ 1.3 × text",
+        r_tour <= 1.3 * r_text)
+    r_wayland = med(wayland_tour_rss) / 1024
+    row("peak RSS over the full tour (wayland; ref. = xcb tour)", r_wayland, r_tour, "MiB",
+        "≤ 1.2 × xcb", r_wayland <= 1.2 * r_tour)
     assessment = in_process["offscreen"]["assessment"]
     row("assessment, four texts to six lines", assessment, None, "ns", "< 1 µs",
         assessment < 1000)
     for platform, figures in in_process.items():
-        bare = figures["first_show/bare"]
         for name in sorted(n for n in figures if n.startswith("first_show/Form")):
             ours = figures[name]
-            row(f"first creation and show of {name.split('/')[1]} ({platform})", ours, bare, "ms",
-                "≤ 1.15 × bare", ours <= 1.15 * bare)
+            row(f"first visit of {name.split('/')[1]} ({platform})", ours,
+                figures["first_show/bare"], "ms", f"≤ {FRAME_60HZ_MS:.1f} ms",
+                ours <= FRAME_60HZ_MS)
     for platform, figures in in_process.items():
-        bare = figures["move/bare"]
         for name in sorted(n for n in figures if n.startswith("move/Form")):
             ours = figures[name]
-            row(f"move {name.split('/')[1]} ({platform})", ours, bare, "ms",
-                f"< {FRAME_60HZ_MS:.1f} ms", ours < FRAME_60HZ_MS)
+            row(f"move {name.split('/')[1]} ({platform})", ours, figures["move/bare"], "ms",
+                "≤ 2 ms", ours <= 2)
 
-    header = ("figure", "ΚΑΛΟΖΩΝ", "bare window", "ratio", "target", "holds")
+    header = ("figure", "ΚΑΛΟΖΩΝ", "reference", "ratio", "target", "holds")
     print("| " + " | ".join(header) + " |")
     print("|" + "---|" * len(header))
     for r in rows:
         print("| " + " | ".join(r) + " |")
     print()
-    print(f"Whole-process times over {args.pairs} rounds: program "
-          f"{min(times['program']):.0f}–{max(times['program']):.0f} ms, bare "
-          f"{min(times['bare']):.0f}–{max(times['bare']):.0f} ms.")
+    print("The reference of the start and tour rows is the 1024 × 768 window with one line of "
+          "text (text), which sets up the fonts as any window with text must; of the window "
+          "rows, the same figure for an empty window (a first show, or a move between two).")
     print()
-    t_text, r_text = med(times["text"]), med(start_rss["text"]) / 1024
-    print(f"The bare window with one line of text, which sets up the fonts as any window "
-          f"with text must: {t_text:.0f} ms and {r_text:.1f} MiB at start "
-          f"({t_text / t_bare:.2f} × and {r_text / r_bare:.2f} × the empty window); the "
-          f"program's start is {t_ours / t_text:.2f} × its time and {r_ours / r_text:.2f} × "
-          f"its memory.")
+    print(f"Whole-process times over {args.pairs} rounds: program "
+          f"{min(times['program']):.0f}–{max(times['program']):.0f} ms, text "
+          f"{min(times['text']):.0f}–{max(times['text']):.0f} ms, empty window "
+          f"{min(times['bare']):.0f}–{max(times['bare']):.0f} ms; the empty window's start "
+          f"is {t_bare:.0f} ms and {r_bare:.1f} MiB.")
     print()
     print(f"The tour, step by step in a fresh process (median of {args.tours}): time from the "
           "action to the frame, and the peak resident memory after it.")

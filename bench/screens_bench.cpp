@@ -1,7 +1,7 @@
 // In-process figures: an assessment from four texts to six lines; each screen's first
-// creation and show; each move between screens already created; and beside them an empty
-// 1024 × 768 window created, shown and moved to in the same process. Every window figure
-// runs until the window entered has been painted and handed to the display. Run it once on
+// visit (its page created and put on view); each move between screens already created; and beside
+// them an empty 1024 × 768 window created, shown and moved to in the same process. Every window
+// figure runs until the window entered has been painted and handed to the display. Run it once on
 // each platform (QT_QPA_PLATFORM=offscreen, and xcb on a real X display).
 
 #include "bench/frames.h"
@@ -73,15 +73,25 @@ void assessment(benchmark::State& state) {
     }
 }
 
-/// Screen `n` created by a fresh shell, shown, until its first frame.
+/// The first visit of screen `n`: in a fresh program on its start screen, the page created
+/// and put on view, until its first frame; for the start screen, the program's start.
 void firstShow(benchmark::State& state, int n) {
     for (auto _ : state) {
         AnsweringDialogs dialogs;
         auto shell = std::make_unique<screens::Shell>(dialogs);
+        if (n != 1) {
+            shell->start();
+            bench::waitForFrame(shell->onView());
+            settle();
+        }
         const auto begin = Clock::now();
-        screens::Screen& screen = shell->screen(screenNumbered(n));
-        present(&screen);
-        bench::waitForFrame(&screen);
+        if (n == 1) {
+            shell->start();
+        } else {
+            screens::Screen& screen = shell->screen(bench::screenNumbered(n));
+            shell->move(*shell->onView(), screen);
+        }
+        bench::waitForFrame(shell->onView());
         state.SetIterationTime(since(begin));
         shell.reset();
         settle();
@@ -118,7 +128,7 @@ struct Tour {
 
     /// Puts screen `n` on view through the shell, as a move of the program would.
     void bringUp(int n) {
-        screens::Screen& next = shell.screen(screenNumbered(n));
+        screens::Screen& next = shell.screen(bench::screenNumbered(n));
         if (&next == onView)
             return;
         shell.move(*onView, next);
@@ -139,7 +149,8 @@ struct Move {
 
 std::function<void(Tour&)> press(int n, const char* control) {
     return [n, control](Tour& t) {
-        QTest::mouseClick(bench::find(&t.shell.screen(screenNumbered(n)), control), Qt::LeftButton);
+        QTest::mouseClick(bench::find(&t.shell.screen(bench::screenNumbered(n)), control),
+                          Qt::LeftButton);
     };
 }
 
@@ -154,10 +165,11 @@ void move(benchmark::State& state, const Move& m) {
             press(2, "Command3")(t);
         // A menu is chosen by stepping from no entry to the first.
         if (m.from == 4)
-            static_cast<QComboBox*>(bench::find(&t.shell.screen<screens::Form4>(), "Combo1"))->setCurrentIndex(-1);
+            static_cast<QComboBox*>(bench::find(&t.shell.screen<screens::Form4>(), "Combo1"))
+                ->setCurrentIndex(-1);
         const auto begin = Clock::now();
         m.trigger(t);
-        screens::Screen& entered = t.shell.screen(screenNumbered(m.to));
+        screens::Screen& entered = t.shell.screen(bench::screenNumbered(m.to));
         bench::waitForFrame(&entered);
         state.SetIterationTime(since(begin));
         t.onView = &entered;
@@ -219,7 +231,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     const auto chooseFirst = [](int n) {
         return [n](Tour& t) {
-            QTest::keyClick(bench::find(&t.shell.screen(screenNumbered(n)), "Combo1"), Qt::Key_Down);
+            QTest::keyClick(bench::find(&t.shell.screen(bench::screenNumbered(n)), "Combo1"),
+                            Qt::Key_Down);
         };
     };
     // The navigation table, exits answered OK; the end button leaves the program and is no move.

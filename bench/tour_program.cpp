@@ -57,7 +57,9 @@ int main(int, char** argv) {
 
     AnsweringDialogs dialogs;
     screens::Shell shell(dialogs);
-    const auto form = [&shell](int n) -> QWidget* { return &shell.screen(screenNumbered(n)); };
+    const auto form = [&shell](int n) -> QWidget* {
+        return &shell.screen(bench::screenNumbered(n));
+    };
     const auto on = [&form](int n) { return [&form, n] { return form(n); }; };
     const auto press = [&form](int n, const char* name) {
         return [&form, n, name] { click(bench::find(form(n), name)); };

@@ -1,16 +1,8 @@
-// Where the screens stand under a real window manager: a private X server with openbox,
-// the window moved by the user first, then every move of the program. The client area of
-// the screen on view must not shift by a single pixel, however often screens return.
+// Where the program's window stands under a real window manager: a private X server with
+// openbox, the window moved by the user first, then every move of the program. The window
+// and its client area must not shift by a single pixel, however often screens return.
 
 #include "screen_test_support.h"
-
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -112,6 +104,12 @@ constexpr int Patience = 20000;
 // Why the tests skip, when no private X server with openbox could be started.
 QString problemOnStart;
 
+// Everything the program and Qt print while the test runs: a normal run prints nothing.
+QStringList printed;
+void collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+    printed << message;
+}
+
 // Every move of the program, some screens entered several times; "FormN.Combo1:Down"
 // chooses a menu with the arrow key.
 const QStringList Tour{"Form1.Command1",    "Form2.Command3",    "Form2.Command1", "Form3.Command3",
@@ -132,6 +130,7 @@ class PlacementTest : public QObject {
     void startScreenInsideTheDesktop();
     void movesKeepTheClientArea_data();
     void movesKeepTheClientArea();
+    void cleanupTestCase();
 
   private:
     QWidget* screen(const QString& name) const;
@@ -145,7 +144,7 @@ void PlacementTest::init() {
     m_program = std::make_unique<Program>();
     m_program->dialogs.answers = {true};
     m_program->shell->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->shell->screen<screens::Form1>(), Patience));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->shell->window(), Patience));
 }
 
 void PlacementTest::cleanup() {
@@ -153,24 +152,25 @@ void PlacementTest::cleanup() {
 }
 
 QWidget* PlacementTest::screen(const QString& name) const {
-    screens::Shell& s = *m_program->shell;
-    QWidget* all[] = {&s.screen<screens::Form1>(), &s.screen<screens::Form2>(),
-                      &s.screen<screens::Form3>(), &s.screen<screens::Form4>(),
-                      &s.screen<screens::Form5>(), &s.screen<screens::Form6>(),
-                      &s.screen<screens::Form7>()};
-    return all[name.mid(4, 1).toInt() - 1];
+    return &m_program->shell->screen(screenNamed(name));
 }
 
+// The page on view, when it is the only one and the program's window the only top-level
+// window on view.
 QWidget* PlacementTest::onView() const {
-    QWidget* shown = nullptr;
+    const screens::Shell& shell = *m_program->shell;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (qobject_cast<screens::Screen*>(top) && top->isVisible())
-            shown = shown ? nullptr : top; // more than one on view is no answer
+        if (top->isVisible() && top != &shell.window())
+            return nullptr;
+    QWidget* shown = nullptr;
+    for (const screens::ScreenEntry& entry : screens::screenTable())
+        if (QWidget* page = shell.created(entry.id); page && page->isVisible())
+            shown = shown ? nullptr : page; // more than one on view is no answer
     return shown;
 }
 
 void PlacementTest::startScreenInsideTheDesktop() {
-    QWidget* start = &m_program->shell->screen<screens::Form1>();
+    QWidget* start = &m_program->shell->window();
     const QRect available = start->screen()->availableGeometry();
     // Once the manager has framed the window, the frame with its title bar lies inside the
     // available area and the client area is about its centre (the frame was only assumed).
@@ -195,13 +195,14 @@ void PlacementTest::movesKeepTheClientArea_data() {
 
 void PlacementTest::movesKeepTheClientArea() {
     QFETCH(QString, how);
-    QPoint expected = clientOnServer(screen("Form1"));
+    QWidget* window = &m_program->shell->window();
+    QPoint expected = clientOnServer(window);
     bool moved = how == "none";
     for (const QString& step : Tour) {
         QWidget* from = screen(step.section(u'.', 0, 0));
         if (from == screen("Form3") && !moved) {
             moved = true;
-            // The user moves the results screen 60 pixels down the first time it is on view.
+            // The user moves the window 60 pixels down the first time the results are on view.
             const QPoint grip = expected + QPoint(300, -8); // on the title bar
             if (how == "drag") {
                 const auto at = [](QPoint p) {
@@ -212,16 +213,16 @@ void PlacementTest::movesKeepTheClientArea() {
                     run("xdotool", at(grip + QPoint(0, dy)));
                 run("xdotool", {"mouseup", "1"});
             } else {
-                const QRect frame = from->frameGeometry();
-                run("wmctrl", {"-i", "-r", QString::number(from->winId()), "-e",
+                const QRect frame = window->frameGeometry();
+                run("wmctrl", {"-i", "-r", QString::number(window->winId()), "-e",
                                QStringLiteral("0,%1,%2,-1,-1").arg(frame.x()).arg(frame.y() + 60)});
             }
             // Where the manager put it: a move asked of it in frame or client terms, as the
             // window's gravity says, is not the program's concern.
-            QTRY_VERIFY_WITH_TIMEOUT(clientOnServer(from).y() >= expected.y() + 30, Patience);
-            expected = clientOnServer(from);
+            QTRY_VERIFY_WITH_TIMEOUT(clientOnServer(window).y() >= expected.y() + 30, Patience);
+            expected = clientOnServer(window);
             // The program hears of the move before the user's next click does.
-            QTRY_COMPARE_WITH_TIMEOUT(from->geometry().topLeft(), expected, Patience);
+            QTRY_COMPARE_WITH_TIMEOUT(window->geometry().topLeft(), expected, Patience);
         }
         QWidget* w = from->findChild<QWidget*>(step.section(u'.', 1).section(u':', 0, 0));
         QVERIFY2(w && w->isVisible(), qPrintable(step));
@@ -231,10 +232,14 @@ void PlacementTest::movesKeepTheClientArea() {
             click(w);
         QWidget* entered = onView();
         QVERIFY2(entered, qPrintable(step));
-        QVERIFY(QTest::qWaitForWindowExposed(entered, Patience));
-        QTRY_COMPARE_WITH_TIMEOUT(clientOnServer(entered), expected, Patience);
-        QCOMPARE(entered->geometry().topLeft(), expected);
+        QCOMPARE(entered->geometry(), window->rect());
+        QCOMPARE(clientOnServer(window), expected);
+        QCOMPARE(window->geometry().topLeft(), expected);
     }
+}
+
+void PlacementTest::cleanupTestCase() {
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(u'\n')));
 }
 
 int main(int argc, char** argv) {
@@ -244,6 +249,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PlacementTest test;
+    // What Qt prints from here on is the program's; the test's own log goes to stdout.
+    qInstallMessageHandler(collect);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -6,6 +6,7 @@
 
 #include "screens/dialogs.h"
 #include "screens/screen.h"
+#include "screens/screen_list.h"
 #include "screens/shell.h"
 
 #include <QAbstractItemView>
@@ -237,9 +238,10 @@ void Walk::stopProgram() {
 
 QList<screens::Screen*> Walk::screens() const {
     QList<screens::Screen*> all;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<screens::Screen*>(w))
-            all << s;
+    if (m_shell)
+        for (const screens::ScreenEntry& entry : screens::screenTable())
+            if (screens::Screen* s = m_shell->created(entry.id))
+                all << s;
     return all;
 }
 
@@ -260,7 +262,7 @@ screens::Screen* Walk::onView() const {
 QList<QWidget*> Walk::controlsOf(QWidget* screen) const {
     QList<QWidget*> controls;
     for (QWidget* w : screen->findChildren<QWidget*>())
-        if (!w->objectName().isEmpty() && w->isVisible() && w->window() == screen &&
+        if (!w->objectName().isEmpty() && w->isVisible() && m_shell->pageOf(w) == screen &&
             w->objectName().at(0).isUpper())
             controls << w;
     return controls;
@@ -307,11 +309,8 @@ QWidget* Walk::windowAt(QPoint global) const {
     if (QWidget* modal = QApplication::activeModalWidget();
         modal && modal->isVisible() && modal->geometry().contains(global))
         return modal;
-    QWidget* found = nullptr;
-    for (screens::Screen* s : screens())
-        if (s->isVisible() && s->geometry().contains(global))
-            found = s == QApplication::activeWindow() || !found ? s : found;
-    return found;
+    QWidget& window = m_shell->window();
+    return window.isVisible() && window.geometry().contains(global) ? &window : nullptr;
 }
 
 void Walk::mouse(QEvent::Type type, QPoint global, int gap) {
@@ -342,8 +341,8 @@ void Walk::key(int k, Qt::KeyboardModifiers modifiers, const QString& text) {
         window = QGuiApplication::focusWindow();
     else if (QWidget* modal = QApplication::activeModalWidget())
         window = modal->windowHandle();
-    else if (QWidget* s = onView())
-        window = s->windowHandle();
+    else if (m_shell && m_shell->window().isVisible())
+        window = m_shell->window().windowHandle();
     if (!window)
         return;
     QPointer<QWindow> target(window);
@@ -529,10 +528,10 @@ void Walk::moveMouse() {
 
 void Walk::closeFrame() {
     QWidget* s = onView();
-    if (!s || !s->windowHandle())
+    if (!s || !m_shell->window().windowHandle())
         return;
     log(QStringLiteral("close %1 from the frame").arg(s->objectName()));
-    s->windowHandle()->close();
+    m_shell->window().windowHandle()->close();
 }
 
 // A few events faster than the screens can change under them.
@@ -679,12 +678,18 @@ void Walk::ended() {
 void Walk::check(const QString& when) {
     if (!m_shell || !m_failure.isEmpty())
         return;
-    // Each screen is created once: one window per name, the same one all along.
+    // The program has one window: nothing else is on view but message boxes and open lists.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top != &m_shell->window() && !qobject_cast<QMessageBox*>(top) &&
+            !(top->windowFlags() & Qt::Popup))
+            return fail(QStringLiteral("another window on view %1: %2 (%3)")
+                            .arg(when, top->objectName(), top->metaObject()->className()));
+    // Each screen is created once: one page per name, the same one all along.
     QSet<QString> names;
     for (screens::Screen* s : screens()) {
         const QString name = s->objectName();
         if (names.contains(name))
-            return fail(QStringLiteral("two %1 windows exist %2").arg(name, when));
+            return fail(QStringLiteral("two %1 pages exist %2").arg(name, when));
         names.insert(name);
         QPointer<QWidget>& first = m_created[name];
         if (first && first != s)

@@ -30,6 +30,14 @@ class Quiet : public screens::Dialogs {
     void endProgram() override {}
 };
 
+// Puts `screen` on view in the program's window, as a move does.
+template <class F> F& onView(screens::Shell& shell) {
+    F& screen = shell.screen<F>();
+    if (shell.onView() != &screen)
+        shell.move(*shell.onView(), screen);
+    return screen;
+}
+
 void save(QWidget& screen, const QDir& out, const QString& name) {
     const QString path = out.filePath(name + QStringLiteral(".png"));
     if (!screen.grab().save(path)) {
@@ -52,7 +60,7 @@ int main(int argc, char** argv) {
     shell.start();
     save(shell.screen<screens::Form1>(), out, QStringLiteral("form1"));
 
-    screens::Form2& entry = shell.screen<screens::Form2>();
+    screens::Form2& entry = onView<screens::Form2>(shell);
     const char* values[] = {"70", "175", "30", "2"};
     for (int i = 0; i < 4; ++i)
         entry.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1))->setText(values[i]);
@@ -60,21 +68,21 @@ int main(int argc, char** argv) {
     save(entry, out, QStringLiteral("form2"));
     entry.findChild<QLabel*>(QStringLiteral("Label12"))->hide();
     entry.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    save(shell.screen<screens::Form3>(), out, QStringLiteral("form3"));
+    save(onView<screens::Form3>(shell), out, QStringLiteral("form3"));
 
-    screens::Form4& menus = shell.screen<screens::Form4>();
+    screens::Form4& menus = onView<screens::Form4>(shell);
     menus.resetPyramid();
     for (int k = 1; k <= 6; ++k)
         menus.findChild<QWidget*>(QStringLiteral("Image%1").arg(k))->show();
     save(menus, out, QStringLiteral("form4"));
 
-    screens::Form5& health = shell.screen<screens::Form5>();
+    screens::Form5& health = onView<screens::Form5>(shell);
     health.findChild<QLabel*>(QStringLiteral("Label2"))->setText(QStringLiteral("ΠΑΧΥΣΑΡΚΟΣ"));
     save(health, out, QStringLiteral("form5"));
 
-    screens::Form6& week = shell.screen<screens::Form6>();
+    screens::Form6& week = onView<screens::Form6>(shell);
     week.showMenu(kalozon::MenuCatalogue()[2]);
     save(week, out, QStringLiteral("form6"));
-    save(shell.screen<screens::Form7>(), out, QStringLiteral("form7"));
+    save(onView<screens::Form7>(shell), out, QStringLiteral("form7"));
     return 0;
 }
