@@ -1,74 +1,78 @@
 # The two front doors: `make run` and `make test`. Each installs what is missing first.
-BUILD ?= build
+# Build settings live in CMakePresets.json; the targets here only call the presets.
 JOBS ?= $(shell nproc)
-# Our own builds treat warnings as errors; a plain cmake build does not.
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALOZON_WERROR=ON
 
-.PHONY: all deps configure build test run assets snapshot format format-check clean bench sanitize fuzz package
+.PHONY: all build test run assets snapshot format format-check clean bench sanitize fuzz package
 
 all: build
 
-deps:
-	scripts/install-deps
+# The program alone: what running it needs, built without the tests.
+run:
+	scripts/install-deps run
+	cmake --preset default -DBUILD_TESTING=OFF
+	cmake --build --preset default -j $(JOBS) --target kalozon
+	build/app/ΚΑΛΟΖΩΝ
 
-configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+build:
+	scripts/install-deps test
+	cmake --preset default -DBUILD_TESTING=ON
+	cmake --build --preset default -j $(JOBS)
 
-build: configure
-	cmake --build $(BUILD) -j $(JOBS)
-
+# Every test, headless. `ctest --preset default -L gui` (or -LE slow, …) picks a group.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-
-run: build
-	$(BUILD)/app/ΚΑΛΟΖΩΝ
+	ctest --preset default -j $(JOBS)
 
 # Draws the pictures anew into assets/ (they are committed; the build only embeds them).
-assets: configure
-	cmake --build $(BUILD) --target assets
+assets:
+	scripts/install-deps dev
+	cmake --preset default
+	cmake --build --preset default --target assets
 
-# Builds the Debian package $(BUILD)/kalozon_<version>_<architecture>.deb (see packaging/).
-package: configure
-	cmake --build $(BUILD) --target package -j $(JOBS)
+# Builds the Debian package build/kalozon_<version>_<architecture>.deb (see packaging/).
+package: build
+	cmake --build --preset default --target package -j $(JOBS)
 
-# Renders every screen into $(BUILD)/snapshots.
-snapshot: configure
-	cmake --build $(BUILD) --target snapshot -j $(JOBS)
-	mkdir -p $(BUILD)/snapshots
+# Renders every screen into build/snapshots.
+snapshot: build
+	cmake --build --preset default --target snapshot -j $(JOBS)
+	mkdir -p build/snapshots
 	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/desktop_1280x1024.json \
-		$(BUILD)/tools/snapshot $(BUILD)/snapshots
+		build/tools/snapshot build/snapshots
 
-# The whole suite again under the address, leak and undefined-behaviour sanitizers, in
-# build-sanitize/. Flags, sanitizer options and the leak suppressions are in CMakePresets.json.
-SANITIZE_CMAKE_FLAGS ?=
-sanitize: deps
-	cmake --preset sanitize $(SANITIZE_CMAKE_FLAGS)
+# The suite again under the address, leak and undefined-behaviour sanitizers, in
+# build-sanitize/ (preset sanitize: flags, sanitizer options and leak suppressions).
+sanitize:
+	scripts/install-deps dev
+	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS each, built with clang in build-fuzz/ (fuzz/run says
 # where new inputs and crashes go; the committed seeds are never changed).
 FUZZ_SECONDS ?= 60
-FUZZ_CMAKE_FLAGS ?=
-fuzz: deps
-	cmake --preset fuzz $(FUZZ_CMAKE_FLAGS)
+fuzz:
+	scripts/install-deps dev
+	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	fuzz/run build-fuzz $(FUZZ_SECONDS)
 
-# Start-up, memory and screen figures beside a bare Qt window, in a Release build of its own,
-# printed as one table (needs no display: it starts its own X server).
-BENCH_BUILD ?= build-benchmarks
-bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALOZON_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target start_program start_bare start_text tour_program screens_bench
-	bench/run.py $(BENCH_BUILD)
+# Start-up, memory and screen figures beside bare Qt windows, in a Release build of its own,
+# printed as one table (needs no display: it starts its own X server and Wayland compositor).
+bench:
+	scripts/install-deps dev
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	bench/run.py build-benchmarks
 
 format:
+	scripts/install-deps dev
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
-# Fails when any tracked file is not formatted as the root .clang-format says.
-format-check: format
-	git diff --exit-code -- $$(git ls-files '*.cpp' '*.h')
+# Fails, naming each file, when any tracked file is not formatted as .clang-format says;
+# changes nothing.
+format-check:
+	scripts/install-deps dev
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build build-sanitize build-fuzz build-benchmarks

@@ -7,19 +7,18 @@
 #include <QApplication>
 #include <QIcon>
 
-namespace program {
+namespace kalozon {
 
-/// Windows are placed where the screen they replace stood, which Wayland does not let a
-/// program do: unless the environment chose a platform, run through XWayland there.
-inline void preferX11OnWayland() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-}
+/// The program's name where Greek letters cannot go: both parts of its X window class
+/// (WM_CLASS holds Latin-1 text), which Qt takes from the name the program was started under
+/// and from the application name. The Greek name stays in every caption, in the menu entry
+/// and on the executable.
+inline constexpr char AsciiName[] = "kalozon";
 
-/// Names the program, its version, its desktop entry and its icon, once Qt is up.
+/// Names the program, its version, its desktop entry and its icon, once Qt is up. Until the
+/// first window exists the application's name is AsciiName, for the X platform's window class.
 inline void setUpApplication() {
-    QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
+    QApplication::setApplicationName(QString::fromLatin1(AsciiName));
     QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(KALOZON_APP_ID));
     // Only the small sizes a window shows: the icon theme has the large ones, and each size
@@ -32,4 +31,10 @@ inline void setUpApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-} // namespace program
+/// Once the first window exists (its class taken): the Greek name, which screen readers
+/// announce as the application's.
+inline void nameInGreek() {
+    QApplication::setApplicationName(QStringLiteral("ΚΑΛΟΖΩΝ"));
+}
+
+} // namespace kalozon

@@ -11,10 +11,9 @@
 int main(int, char** argv) {
     // From here to the shell's start, the same steps as the program's main (its check for a
     // display and its holding of Qt's messages while Qt opens cost nothing to speak of).
-    program::preferX11OnWayland();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    program::setUpApplication();
+    kalozon::setUpApplication();
 
     bench::FirstFrame frame([](const QObject* o) { return o->objectName() == u"Form1"; },
                             [] { bench::reportAndLeave(); });
@@ -22,5 +21,6 @@ int main(int, char** argv) {
     screens::Dialogs dialogs;
     screens::Shell shell(dialogs);
     shell.start();
+    kalozon::nameInGreek();
     return QApplication::exec();
 }

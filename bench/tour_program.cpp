@@ -53,7 +53,7 @@ void step(const char* name, const std::function<void()>& action,
 int main(int, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    program::setUpApplication();
+    kalozon::setUpApplication();
 
     AnsweringDialogs dialogs;
     screens::Shell shell(dialogs);

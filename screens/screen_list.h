@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace screens {
@@ -24,12 +25,21 @@ constexpr std::size_t indexOf(ScreenId id) {
     return static_cast<std::size_t>(id);
 }
 
+/// A way on from a screen: the control that takes it and the screen it leads to. An exit
+/// button leads to the credits once the exit question is answered OK.
+struct Way {
+    std::u16string_view control;
+    ScreenId to;
+};
+
 /// One row of the screen table.
 struct ScreenEntry {
     ScreenId id;
     std::u16string_view name;  ///< the screen's name, "Form1" … "Form7"
     Screen* (*create)(Shell&); ///< builds the screen; its load step runs then
     ControlTable (*table)();   ///< the screen's control table
+    std::span<const Way> ways; ///< every move the screen's controls make
+    bool exits;                ///< has an exit button; the frame's close asks the exit question
 };
 
 /// Every screen, in ScreenId order.

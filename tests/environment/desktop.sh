@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a private X server: two copies at once do not disturb each other, and a
 # read-only, missing or unset home changes nothing: the program starts, shows its screen,
-# says nothing on stderr and writes nothing into the home.
+# says nothing on stderr and writes nothing into the home. Qt's -display serves as well as
+# DISPLAY, and the window class is in ASCII.
 # Usage: desktop.sh PROGRAM
 set -u
 program=$1
@@ -23,18 +24,25 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A display of our own: Xvfb picks a free number and writes it to fd 3. It must not reset
+# whenever its last client leaves: a copy started in that moment could not connect.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  3>"$work/display" 2>"$work/xvfb.log" &
 xpid=$!
 for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+# Nor does a Wayland session around the test lead Qt to Wayland.
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
-# The number of the program's screens on view (each copy also has a 1 x 1 leader window).
-windows() { xwininfo -root -tree 2>/dev/null | grep -c '"ΚΑΛΟΖΩΝ": (.* 1024x768+'; }
+# The program's screens on view, a line of `xwininfo -tree` each (each copy also has a 1 x 1
+# leader window), and their number.
+screens() { xwininfo -root -tree 2>/dev/null | grep '"ΚΑΛΟΖΩΝ": (.* 1024x768+'; }
+windows() { screens | wc -l; }
 
 # Waits until `windows` is $1; a bound against hanging, not a speed target.
 await_windows() {
@@ -45,11 +53,17 @@ await_windows() {
   return 1
 }
 
-# Starts the program with the given `env` arguments; its stderr goes to $work/NAME.err.
+# Starts the program: `start NAME [ENV-ARGUMENTS] [-- ARGUMENTS]`, the environment as `env`
+# arguments, then the program's own; its stderr goes to $work/NAME.err.
 start() {
-  local name=$1
+  local name=$1 environment=()
   shift
-  env "$@" "$program" 2>"$work/$name.err" </dev/null &
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    environment+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  env "${environment[@]}" "$program" "$@" 2>"$work/$name.err" </dev/null &
   pids+=($!)
   last=$!
 }
@@ -104,5 +118,42 @@ for case in read-only missing unset; do
 done
 [ -z "$(ls -A "$work/read-only-home")" ] || fail "read-only home written: $(ls -A "$work/read-only-home")"
 [ ! -e "$work/no" ] || fail "the missing home was created: $(find "$work/no")"
+
+# The display named by Qt's -display instead of DISPLAY.
+mkdir "$work/home"
+start display -u DISPLAY HOME="$work/home" -- -display "$DISPLAY"
+pid=$last
+if await_windows 1 && kill -0 "$pid" 2>/dev/null; then
+  echo "ok   -display $DISPLAY, no DISPLAY: the start screen is on view"
+else
+  fail "-display $DISPLAY, no DISPLAY: no window ($(windows)), or the program ended"
+fi
+stop "$pid"
+await_windows 0
+quiet display
+
+# The window class, for the window manager and the desktop entry's StartupWMClass: in ASCII,
+# as X expects, both parts the program's; Qt's -name still chooses the first.
+while IFS='|' read -r arguments expected; do
+  # shellcheck disable=SC2086 # the words are the arguments
+  start class HOME="$work/home" -- $arguments
+  pid=$last
+  if await_windows 1; then
+    class=$(xprop -id "$(screens | awk '{ print $1; exit }')" WM_CLASS)
+    if [ "$class" = "WM_CLASS(STRING) = $expected" ]; then
+      echo "ok   window class${arguments:+ with $arguments}: $class"
+    else
+      fail "window class${arguments:+ with $arguments}: $class, not $expected"
+    fi
+  else
+    fail "window class${arguments:+ with $arguments}: no window ($(windows))"
+  fi
+  stop "$pid"
+  await_windows 0
+  quiet class
+done <<'CASES'
+|"kalozon", "kalozon"
+-name other|"other", "kalozon"
+CASES
 
 [ "$failures" -eq 0 ]

@@ -1,36 +1,117 @@
 #!/usr/bin/env bash
-# Without a display the program says in one sentence that it needs a graphical desktop and
-# ends with a failure status, instead of Qt's abort.
-# Usage: no_display.sh PROGRAM
+# Where no window can open, the program says in one sentence that it needs a graphical
+# desktop, then why (its own words, or the reason Qt gave), and ends with status 1 instead
+# of Qt's abort. Asked for its help or its version it answers on stdout and needs no display.
+# Usage: no_display.sh PROGRAM VERSION
 set -u
 program=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A runtime directory of our own, where no Wayland compositor has its socket.
+mkdir -m 700 "$work/runtime"
 failures=0
+sentence='ΚΑΛΟΖΩΝ: το πρόγραμμα χρειάζεται γραφικό περιβάλλον (επιφάνεια εργασίας) και δεν βρήκε κανένα.'
 
-# One case: a name, then the environment as `env` arguments.
-check() {
-  local name=$1
-  shift
-  local err status lines
-  err=$(mktemp)
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 60 "$program" 2>"$err" </dev/null
-  status=$?
-  lines=$(wc -l <"$err")
-  if [ "$status" -eq 0 ] || [ "$status" -ge 124 ] || [ "$lines" -ne 1 ] ||
-    ! grep -q 'χρειάζεται γραφικό περιβάλλον' "$err"; then
-    echo "FAIL $name: status $status, $lines line(s) on stderr:"
-    sed 's/^/    /' "$err"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name: status $status: $(cat "$err")"
-  fi
-  rm -f "$err"
+fail() {
+  echo "FAIL $*"
+  sed 's/^/    stdout: /' "$work/out"
+  sed 's/^/    stderr: /' "$work/err"
+  failures=$((failures + 1))
 }
 
-check "no display at all"
-check "X11 asked for, no DISPLAY" QT_QPA_PLATFORM=xcb
-check "Wayland asked for, no WAYLAND_DISPLAY" QT_QPA_PLATFORM=wayland
-# A display that is named but has no server behind it.
-check "DISPLAY names no server" DISPLAY=:4093
-check "DISPLAY names no server, Greek settings" DISPLAY=:4093 LANG=el_GR.UTF-8 LC_ALL=el_GR.UTF-8
+# Runs the program with no display of any kind: `run [ENV-ARGUMENTS] -- [ARGUMENTS]`, the
+# environment as `env` arguments, then the program's own. Leaves $status, $work/out, $work/err.
+run() {
+  local environment=()
+  while [ "$1" != -- ]; do
+    environment+=("$1")
+    shift
+  done
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    XDG_RUNTIME_DIR="$work/runtime" "${environment[@]}" \
+    timeout 60 "$program" "$@" >"$work/out" 2>"$work/err" </dev/null
+  status=$?
+}
+
+# One start that cannot show a window: a name, a pattern that a line after the sentence
+# matches (the reason), then what `run` takes.
+refuses() {
+  local name=$1 reason=$2
+  shift 2
+  run "$@"
+  if [ "$status" -ne 1 ]; then
+    fail "$name: status $status, not 1"
+  elif [ "$(head -n 1 "$work/err")" != "$sentence" ]; then
+    fail "$name: stderr does not begin with the sentence"
+  elif ! tail -n +2 "$work/err" | grep -q -- "$reason"; then
+    fail "$name: no reason matching \"$reason\" after the sentence"
+  elif [ -s "$work/out" ]; then
+    fail "$name: wrote on stdout"
+  else
+    echo "ok   $name: status 1: $(tail -n +2 "$work/err" | grep -m 1 -- "$reason")"
+  fi
+}
+
+refuses "no display at all" "DISPLAY και WAYLAND_DISPLAY δεν έχουν τιμή" --
+refuses "X11 asked for, no DISPLAY" "μεταβλητή περιβάλλοντος DISPLAY δεν έχει τιμή" \
+  QT_QPA_PLATFORM=xcb --
+refuses "X11 asked for on the command line, no DISPLAY" \
+  "μεταβλητή περιβάλλοντος DISPLAY δεν έχει τιμή" -- -platform xcb
+refuses "Wayland asked for, no WAYLAND_DISPLAY" \
+  "μεταβλητή περιβάλλοντος WAYLAND_DISPLAY δεν έχει τιμή" QT_QPA_PLATFORM=wayland --
+# -reverse is Qt's option, not -r -e -v …: it does not ask for the version.
+refuses "Qt's -reverse, no display" "DISPLAY και WAYLAND_DISPLAY δεν έχουν τιμή" -- -reverse
+# Displays that are named but have no server behind them.
+refuses "DISPLAY names no server" "could not connect to display :4093" DISPLAY=:4093 --
+refuses "DISPLAY names no server, Greek settings" "could not connect to display :4093" \
+  DISPLAY=:4093 LANG=el_GR.UTF-8 LC_ALL=el_GR.UTF-8 --
+refuses "-display names no server" "could not connect to display :4093" -- -display :4093
+refuses "WAYLAND_DISPLAY names no compositor" "Failed to create wl_display" \
+  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kalozon-no-such-compositor --
+# Platforms that Qt judges itself.
+refuses "an unknown platform" "no Qt platform plugin could be initialized" \
+  QT_QPA_PLATFORM=bogus --
+refuses "an unknown platform on the command line" "no Qt platform plugin could be initialized" \
+  -- -platform bogus
+refuses "a framebuffer that is not there" "Failed to open framebuffer /nonexistent/fb0" \
+  QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0 --
+
+# Questions answered on stdout with status 0 and nothing on stderr, with no display at all.
+answers() {
+  local name=$1
+  shift
+  run -- "$@"
+  if [ "$status" -ne 0 ]; then
+    fail "$name: status $status, not 0"
+    return 1
+  elif [ -s "$work/err" ]; then
+    fail "$name: said something on stderr"
+    return 1
+  fi
+}
+
+for arguments in --help -h "-platform offscreen --help" "-reverse -h"; do
+  # shellcheck disable=SC2086 # the words are the arguments
+  answers "$arguments" $arguments || continue
+  if [ "$(head -n 1 "$work/out")" != 'Χρήση: ΚΑΛΟΖΩΝ [επιλογές]' ]; then
+    fail "$arguments: the help does not begin with the usage"
+  elif ! grep -q '^  -h, --help  ' "$work/out" || ! grep -q '^  -v, --version  ' "$work/out"; then
+    fail "$arguments: the help does not list -h, --help and -v, --version"
+  else
+    echo "ok   $arguments: the help, $(wc -l <"$work/out") lines"
+  fi
+done
+
+for arguments in --version -v "-platform offscreen --version" "-name other -v"; do
+  # shellcheck disable=SC2086 # the words are the arguments
+  answers "$arguments" $arguments || continue
+  if [ "$(cat "$work/out")" != "ΚΑΛΟΖΩΝ $version" ] || [ "$(wc -l <"$work/out")" -ne 1 ]; then
+    fail "$arguments: not the one line \"ΚΑΛΟΖΩΝ $version\""
+  else
+    echo "ok   $arguments: $(cat "$work/out")"
+  fi
+done
 
 [ "$failures" -eq 0 ]
