@@ -15,15 +15,8 @@ constinit const std::array<const WeeklyMenu*, MenuCount> Catalogue{
 
 } // namespace
 
-std::span<const WeeklyMenu* const, MenuCount> MenuAddresses() {
-    return Catalogue;
-}
-
-std::array<std::u16string_view, MenuCount> Titles() {
-    std::array<std::u16string_view, MenuCount> titles;
-    for (std::size_t i = 0; i < MenuCount; ++i)
-        titles[i] = Catalogue[i]->Title;
-    return titles;
+MenuList MenuCatalogue() {
+    return MenuList(Catalogue);
 }
 
 const WeeklyMenu* FindMenu(std::u16string_view title) {

@@ -36,7 +36,7 @@ double ActivityFactor(double activity) {
 }
 
 HealthResults ComputeHealthResults(const PersonalData& data) {
-    const bool man = data.Sex == SexMan;
+    const bool man = data.Sex == Sex::Man;
     const double squared = data.Height * data.Height;
 
     HealthResults r;

@@ -1,5 +1,6 @@
 #include "core/personal_data.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -185,22 +186,23 @@ double RoundHalfEven(double value, int decimals) {
     return std::nearbyint(value * scale) / scale;
 }
 
-PersonalData ReadPersonalData(std::u16string_view weight, std::u16string_view height,
-                              std::u16string_view age, std::u16string_view activity,
-                              std::u16string_view sex) {
+namespace {
+
+PersonalData read(const PersonalTexts& texts, Sex sex) {
     PersonalData data;
-    data.Weight = ReadLeadingNumber(weight);
-    data.Height = RoundHalfEven(ReadLeadingNumber(height) / 100, 2);
-    data.Age = ReadLeadingNumber(age);
-    data.Activity = ReadLeadingNumber(activity);
-    data.Sex = std::u16string(sex);
+    data.Weight = ReadLeadingNumber(texts.Weight);
+    data.Height = RoundHalfEven(ReadLeadingNumber(texts.Height) / 100, 2);
+    data.Age = ReadLeadingNumber(texts.Age);
+    data.Activity = ReadLeadingNumber(texts.Activity);
+    data.Sex = sex;
     return data;
 }
 
-ValidationResult ValidatePersonalData(std::u16string_view weight, std::u16string_view height,
-                                      std::u16string_view age, std::u16string_view activity,
-                                      const PersonalData& data, NumberFormat format) {
-    for (const auto text : {weight, height, age, activity})
+ValidationResult validate(const PersonalTexts& texts, const PersonalData& data,
+                          NumberFormat format) {
+    const std::array<std::u16string_view, 4> all{texts.Weight, texts.Height, texts.Age,
+                                                 texts.Activity};
+    for (const std::u16string_view text : all)
         if (!IsNumeric(text, format))
             return {ValidationKind::NotNumeric, {messages::NotNumeric}};
 
@@ -223,6 +225,14 @@ ValidationResult ValidatePersonalData(std::u16string_view weight, std::u16string
     if (activityOut)
         result.Messages.push_back(messages::Activity);
     return result;
+}
+
+} // namespace
+
+Assessment Assess(const PersonalTexts& texts, Sex sex, NumberFormat format) {
+    Assessment assessment{read(texts, sex), {}};
+    assessment.Validation = validate(texts, assessment.Data, format);
+    return assessment;
 }
 
 } // namespace kalozon

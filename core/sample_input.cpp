@@ -4,9 +4,12 @@
 
 namespace kalozon {
 
+float UnitFromWord(std::uint32_t word) {
+    return static_cast<float>(word >> 8) * 0x1p-24f; // the top 24 of 32 bits
+}
+
 float SampleSource::Next() {
-    const auto bits = static_cast<std::uint32_t>(m_engine() >> 8); // the top 24 of 32 bits
-    return static_cast<float>(bits) * 0x1p-24f;
+    return UnitFromWord(static_cast<std::uint32_t>(m_engine()));
 }
 
 SampleInput DrawSampleInput(SampleSource& source) {

@@ -7,10 +7,14 @@
 
 namespace kalozon {
 
+/// The u of one 32-bit word of the generator: its top 24 bits scaled by 2^-24, exact in
+/// single precision and never 1.
+float UnitFromWord(std::uint32_t word);
+
 /// Uniform numbers in [0, 1) from a generator that starts in the same state in every run.
 class SampleSource {
   public:
-    /// The next u: 24 random bits scaled by 2^-24, exact in single precision and never 1.
+    /// The next u: UnitFromWord of the generator's next word.
     float Next();
 
   private:

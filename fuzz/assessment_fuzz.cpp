@@ -26,15 +26,23 @@ using fuzzing::AssessmentInput;
 
 const AssessmentInput* current = nullptr; // printed with every failure
 
+// The four texts with the names of their fields, in the order of the data-entry screen.
+std::array<std::pair<const char*, std::u16string_view>, 4> fields(const PersonalTexts& texts) {
+    return {{{"weight", texts.Weight},
+             {"height", texts.Height},
+             {"age", texts.Age},
+             {"activity", texts.Activity}}};
+}
+
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "\n*** %s\n", what);
     if (current) {
         std::fprintf(stderr, "sex %s, decimal U+%04X, group U+%04X\n",
-                     fuzzing::Describe(current->Sex).c_str(),
+                     fuzzing::Describe(SexCode(current->Sex)).c_str(),
                      static_cast<unsigned>(current->Format.Decimal),
                      static_cast<unsigned>(current->Format.Group));
-        for (const auto& text : current->Texts)
-            std::fprintf(stderr, "text %s\n", fuzzing::Describe(text).c_str());
+        for (const auto& [name, text] : fields(current->Texts))
+            std::fprintf(stderr, "%s %s\n", name, fuzzing::Describe(text).c_str());
     }
     std::abort();
 }
@@ -57,9 +65,9 @@ struct Outcome {
 
 Outcome assess(const AssessmentInput& in) {
     Outcome o;
-    o.Data = ReadPersonalData(in.Texts[0], in.Texts[1], in.Texts[2], in.Texts[3], in.Sex);
-    o.Validation =
-        ValidatePersonalData(in.Texts[0], in.Texts[1], in.Texts[2], in.Texts[3], o.Data, in.Format);
+    auto [data, validation] = Assess(in.Texts, in.Sex, in.Format);
+    o.Data = data;
+    o.Validation = std::move(validation);
     if (o.Validation.Kind == ValidationKind::Valid) {
         o.Results = ComputeHealthResults(o.Data);
         o.Lines = ComposeResultLines(o.Results, in.Format);
@@ -148,7 +156,7 @@ void checkValidation(const AssessmentInput& in, const Outcome& o) {
     const ValidationResult& v = o.Validation;
     const auto& m = v.Messages;
     bool anyNotNumeric = false;
-    for (const auto& text : in.Texts)
+    for (const auto& [name, text] : fields(in.Texts))
         anyNotNumeric = anyNotNumeric || !IsNumeric(text, in.Format);
     const std::array<bool, 4> out{!inside(o.Data.Age, 18, 80), !inside(o.Data.Height, 1, 2.2),
                                   !inside(o.Data.Weight, 30, 300), !inside(o.Data.Activity, 1, 5)};
@@ -247,10 +255,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::DecodeAssessment({reinterpret_cast<const char*>(data), size});
     current = &in;
 
-    for (const auto& text : in.Texts)
+    for (const auto& [name, text] : fields(in.Texts))
         checkText(text, in.Format);
 
     const Outcome first = assess(in);
+    require(first.Data.Sex == in.Sex, "the values carry another sex than the one chosen");
     checkValidation(in, first);
     if (first.Validation.Kind == ValidationKind::Valid)
         checkResults(in, first);

@@ -23,14 +23,15 @@ using namespace kalozon;
 
 void checkMenu(std::u16string_view text) {
     const WeeklyMenu* found = FindMenu(text);
-    const auto menus = MenuAddresses();
+    const MenuList menus = MenuCatalogue();
     if (found) {
         if (found->Title != text)
             fail("a menu was found whose title is not the text", text);
-        if (std::find(menus.begin(), menus.end(), found) == menus.end())
+        if (std::none_of(menus.begin(), menus.end(),
+                         [found](const WeeklyMenu& menu) { return &menu == found; }))
             fail("the menu found is not one of the catalogue", text);
     } else {
-        for (const WeeklyMenu& menu : MenuCatalogue())
+        for (const WeeklyMenu& menu : menus)
             if (menu.Title == text)
                 fail("no menu found for a text that is a title", text);
     }

@@ -96,7 +96,9 @@ std::u16string DecodeText(std::string_view bytes) {
 
 AssessmentInput DecodeAssessment(std::string_view bytes) {
     AssessmentInput input;
-    input.Sex = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) & 0x04) ? u"g" : u"a";
+    input.Sex = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) & 0x04)
+                    ? kalozon::Sex::Woman
+                    : kalozon::Sex::Man;
     input.Format = kalozon::PointFormat;
     if (bytes.size() > 1) {
         const char key = bytes[1];
@@ -107,12 +109,14 @@ AssessmentInput DecodeAssessment(std::string_view bytes) {
     }
     const std::u16string rest = DecodeText(bytes.size() > 2 ? bytes.substr(2) : std::string_view{});
     // The first three '|' end the first three texts; the fourth text is all the rest.
+    const std::array<std::u16string*, 4> fields{&input.Texts.Weight, &input.Texts.Height,
+                                                &input.Texts.Age, &input.Texts.Activity};
     std::size_t field = 0;
     for (const char16_t c : rest) {
-        if (c == u'|' && field < input.Texts.size() - 1)
+        if (c == u'|' && field < fields.size() - 1)
             ++field;
         else
-            input.Texts[field] += c;
+            *fields[field] += c;
     }
     return input;
 }

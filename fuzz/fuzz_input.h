@@ -10,6 +10,7 @@
 // thousands of characters are a few bytes away.
 
 #include "core/number_format.h"
+#include "core/personal_data.h"
 
 #include <array>
 #include <string>
@@ -20,18 +21,19 @@ namespace fuzzing {
 /// `bytes` as UTF-16 text, by the rules above.
 std::u16string DecodeText(std::string_view bytes);
 
-/// One press of the compute button: the four texts in screen order, the sex code and the
-/// desktop's number format.
+/// One press of the compute button: the four texts, the sex and the desktop's number format.
 struct AssessmentInput {
-    std::array<std::u16string, 4> Texts; ///< weight, height (cm), age, activity
-    std::u16string Sex;
+    kalozon::PersonalTexts Texts;
+    kalozon::Sex Sex = kalozon::Sex::Man;
     kalozon::NumberFormat Format;
 };
 
-/// The first byte picks the sex ("a" or "g" read as themselves; bit 2 decides), the second
+/// The first byte picks the sex (bit 2: clear for a man, set for a woman, so the codes "a"
+/// and "g" read as themselves), the second
 /// the number format ('.' point, ',' comma, 'n'/'N' comma/point with no-break space groups,
 /// 'r'/'R' the same with narrow no-break space groups, any other byte one of the formats
-/// by its value), and the rest is the four texts separated by '|'.
+/// by its value), and the rest is the four texts weight, height, age and activity separated
+/// by '|'.
 AssessmentInput DecodeAssessment(std::string_view bytes);
 
 /// The text as code units in hexadecimal, for a failure message.

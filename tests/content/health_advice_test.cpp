@@ -2,10 +2,17 @@
 
 #include "core/health_results.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace kalozon {
 namespace {
+
+using testcases::PrintTo;
 
 TEST(HealthAdvice, OneEntryPerCategoryInOrder) {
     const auto catalogue = HealthAdviceCatalogue();
@@ -27,12 +34,45 @@ TEST(HealthAdvice, TextLengthsAsWritten) {
     EXPECT_EQ(c[2].RiskText.back(), u' ');
 }
 
-TEST(HealthAdvice, SharedTextsAreStoredOnce) {
-    const auto c = HealthAdviceCatalogue();
-    EXPECT_EQ(c[3].RiskText.data(), c[2].RiskText.data());
-    EXPECT_EQ(c[4].DetailText.data(), c[3].DetailText.data());
-    EXPECT_EQ(c[5].DetailText.data(), c[3].DetailText.data());
+// Categories that are shown the same text: every one of a group shows it, code unit for code
+// unit, and no category outside the group does.
+enum class Part { Risk, Detail };
+
+struct SharedCase {
+    const char* name;
+    Part part;
+    std::vector<BodyCategory> categories;
+};
+
+class SharedTextTest : public testing::TestWithParam<SharedCase> {};
+
+TEST_P(SharedTextTest, SameTextForTheGroupOnly) {
+    const SharedCase& c = GetParam();
+    const auto shown = [&c](BodyCategory category) {
+        const HealthAdvice* advice = FindAdvice(Label(category));
+        return c.part == Part::Risk ? advice->RiskText : advice->DetailText;
+    };
+    const std::u16string_view text = shown(c.categories.front());
+    for (const BodyCategory category : BodyCategories) {
+        const bool inGroup =
+            std::find(c.categories.begin(), c.categories.end(), category) != c.categories.end();
+        if (inGroup)
+            EXPECT_EQ(shown(category), text) << testing::PrintToString(Label(category));
+        else
+            EXPECT_NE(shown(category), text) << testing::PrintToString(Label(category));
+    }
 }
+
+using enum BodyCategory;
+
+INSTANTIATE_TEST_SUITE_P(Groups, SharedTextTest,
+                         testing::Values(SharedCase{"OverweightRiskIsAlsoTheMildlyObeses",
+                                                    Part::Risk,
+                                                    {Overweight, MildlyObese}},
+                                         SharedCase{"ObesityConsequencesForTheThreeObeseCategories",
+                                                    Part::Detail,
+                                                    {MildlyObese, Obese, SeverelyObese}}),
+                         CaseName);
 
 TEST(HealthAdvice, ObeseIsItsOwnEntry) {
     const HealthAdvice* obese = FindAdvice(u"ΠΑΧΥΣΑΡΚΟΣ");

@@ -9,14 +9,16 @@ namespace {
 
 using testcases::PrintTo;
 
-HealthResults compute(std::u16string_view weight, std::u16string_view height,
-                      std::u16string_view age, std::u16string_view activity,
-                      std::u16string_view sex) {
-    return ComputeHealthResults(ReadPersonalData(weight, height, age, activity, sex));
+HealthResults compute(const PersonalTexts& texts, Sex sex) {
+    const Assessment assessment = Assess(texts, sex, PointFormat);
+    EXPECT_EQ(assessment.Validation.Kind, ValidationKind::Valid);
+    return ComputeHealthResults(assessment.Data);
 }
 
 TEST(WorkedExamples, ManOf70kg175cm) {
-    const auto lines = ComposeResultLines(compute(u"70", u"175", u"30", u"2", SexMan), GreekFormat);
+    const auto lines = ComposeResultLines(
+        compute({.Weight = u"70", .Height = u"175", .Age = u"30", .Activity = u"2"}, Sex::Man),
+        GreekFormat);
     EXPECT_EQ(lines[0],
               u"1: Ο Δείκτης Μάζας του Σώματός σας είναι : 22,9 με βάση τα στοιχεία σας.");
     EXPECT_EQ(lines[1], u"2: Το σώμα σας χαρακτηρίζεται :  ΦΥΣΙΟΛΟΓΙΚΟΣ.");
@@ -27,7 +29,8 @@ TEST(WorkedExamples, ManOf70kg175cm) {
 }
 
 TEST(WorkedExamples, WomanOf60kg165cm) {
-    const HealthResults r = compute(u"60", u"165", u"25", u"3", SexWoman);
+    const HealthResults r =
+        compute({.Weight = u"60", .Height = u"165", .Age = u"25", .Activity = u"3"}, Sex::Woman);
     EXPECT_DOUBLE_EQ(r.Bmi, 22);
     EXPECT_EQ(r.Category, BodyCategory::Normal);
     EXPECT_EQ(r.IdealWeight, 60);
@@ -40,7 +43,8 @@ TEST(WorkedExamples, WomanOf60kg165cm) {
 }
 
 TEST(ResultLines, DecimalSeparatorFollowsTheFormat) {
-    const HealthResults r = compute(u"70", u"175", u"30", u"2", SexMan);
+    const HealthResults r =
+        compute({.Weight = u"70", .Height = u"175", .Age = u"30", .Activity = u"2"}, Sex::Man);
     EXPECT_EQ(ComposeResultLines(r, PointFormat)[0],
               u"1: Ο Δείκτης Μάζας του Σώματός σας είναι : 22.9 με βάση τα στοιχεία σας.");
     EXPECT_EQ(FormatNumber(18.25, GreekFormat), u"18,25");
@@ -57,7 +61,11 @@ struct CategoryCase {
 class CategoryTest : public testing::TestWithParam<CategoryCase> {};
 
 TEST_P(CategoryTest, LowerBoundBelongsToItsBand) {
-    const HealthResults r = compute(GetParam().weight, u"200", u"30", u"2", SexMan);
+    const HealthResults r = compute({.Weight = std::u16string(GetParam().weight),
+                                     .Height = u"200",
+                                     .Age = u"30",
+                                     .Activity = u"2"},
+                                    Sex::Man);
     EXPECT_DOUBLE_EQ(r.Bmi, GetParam().bmi);
     EXPECT_EQ(r.Category, GetParam().category);
 }
@@ -77,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct IdealCase {
     const char* name;
     std::u16string_view height;
-    std::u16string_view sex;
+    Sex sex;
     double ideal, min, max;
 };
 
@@ -85,22 +93,26 @@ class IdealWeightTest : public testing::TestWithParam<IdealCase> {};
 
 TEST_P(IdealWeightTest, TenPerCentBoundsRoundHalvesToEven) {
     const IdealCase& c = GetParam();
-    const HealthResults r = compute(u"70", c.height, u"30", u"2", c.sex);
+    const HealthResults r = compute(
+        {.Weight = u"70", .Height = std::u16string(c.height), .Age = u"30", .Activity = u"2"},
+        c.sex);
     EXPECT_EQ(r.IdealWeight, c.ideal);
     EXPECT_EQ(r.MinIdealWeight, c.min);
     EXPECT_EQ(r.MaxIdealWeight, c.max);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, IdealWeightTest,
-                         testing::Values(IdealCase{"Man177", u"177", SexMan, 75, 68, 82},
-                                         IdealCase{"Woman172", u"172", SexWoman, 65, 58, 72},
-                                         IdealCase{"Woman150", u"150", SexWoman, 50, 45, 55},
-                                         IdealCase{"Man175", u"175", SexMan, 74, 67, 81}),
+                         testing::Values(IdealCase{"Man177", u"177", Sex::Man, 75, 68, 82},
+                                         IdealCase{"Woman172", u"172", Sex::Woman, 65, 58, 72},
+                                         IdealCase{"Woman150", u"150", Sex::Woman, 50, 45, 55},
+                                         IdealCase{"Man175", u"175", Sex::Man, 74, 67, 81}),
                          CaseName);
 
 TEST(Calories, WeightDoesNotEnter) {
-    const HealthResults light = compute(u"60", u"180", u"40", u"3", SexMan);
-    const HealthResults heavy = compute(u"120", u"180", u"40", u"3", SexMan);
+    const HealthResults light =
+        compute({.Weight = u"60", .Height = u"180", .Age = u"40", .Activity = u"3"}, Sex::Man);
+    const HealthResults heavy =
+        compute({.Weight = u"120", .Height = u"180", .Age = u"40", .Activity = u"3"}, Sex::Man);
     EXPECT_EQ(light.IdealWeight, heavy.IdealWeight);
     EXPECT_EQ(light.DailyCalories, heavy.DailyCalories);
     EXPECT_NE(light.Bmi, heavy.Bmi);
@@ -112,7 +124,10 @@ TEST(Calories, ActivityBetweenLevelsUsesTheLineBetweenTheirFactors) {
     EXPECT_DOUBLE_EQ(ActivityFactor(2.5), 1.4625);
     EXPECT_DOUBLE_EQ(ActivityFactor(4.5), 1.8125);
     // 1.4625 × 1750.8 kcal of basal energy = 2560.545.
-    EXPECT_EQ(compute(u"70", u"175", u"30", u"2.5", SexMan).DailyCalories, 2561);
+    EXPECT_EQ(
+        compute({.Weight = u"70", .Height = u"175", .Age = u"30", .Activity = u"2.5"}, Sex::Man)
+            .DailyCalories,
+        2561);
 }
 
 } // namespace

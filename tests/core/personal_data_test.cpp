@@ -67,82 +67,176 @@ INSTANTIATE_TEST_SUITE_P(
                     NumericCase{"ArabicIndicDigit", u"٧٠", PointFormat, false, 0}),
     CaseName);
 
-TEST(ReadPersonalData, HeightIsRoundedToWholeCentimetres) {
-    EXPECT_DOUBLE_EQ(ReadPersonalData(u"70", u"175.4", u"30", u"2", u"a").Height, 1.75);
-    EXPECT_DOUBLE_EQ(ReadPersonalData(u"70", u"112.5", u"30", u"2", u"a").Height, 1.12);
-    EXPECT_DOUBLE_EQ(ReadPersonalData(u"70", u"0.4", u"30", u"2", u"a").Height, 0);
+// Four texts that pass, for the tests that change one of them.
+PersonalTexts typical() {
+    return {.Weight = u"70", .Height = u"175", .Age = u"30", .Activity = u"2"};
 }
 
-TEST(ReadPersonalData, KeepsFractionsAndSex) {
-    const PersonalData d = ReadPersonalData(u"70.5", u"180", u"30.5", u"2.5", u"g");
-    EXPECT_DOUBLE_EQ(d.Weight, 70.5);
-    EXPECT_DOUBLE_EQ(d.Age, 30.5);
-    EXPECT_DOUBLE_EQ(d.Activity, 2.5);
-    EXPECT_EQ(d.Sex, u"g");
-}
-
-struct ValidationCase {
+struct HeightCase {
     const char* name;
-    std::u16string_view weight, height, age, activity;
-    ValidationKind kind;
-    std::vector<std::u16string_view> messages;
+    std::u16string_view centimetres;
+    double metres;
 };
 
-class ValidationTest : public testing::TestWithParam<ValidationCase> {};
+class HeightTest : public testing::TestWithParam<HeightCase> {};
 
-TEST_P(ValidationTest, KindAndMessagesInOrder) {
-    const ValidationCase& c = GetParam();
-    const PersonalData data = ReadPersonalData(c.weight, c.height, c.age, c.activity, u"a");
-    const ValidationResult result =
-        ValidatePersonalData(c.weight, c.height, c.age, c.activity, data, PointFormat);
-    EXPECT_EQ(result.Kind, c.kind);
-    EXPECT_EQ(result.Messages, c.messages);
+TEST_P(HeightTest, IsRoundedToWholeCentimetres) {
+    PersonalTexts texts = typical();
+    texts.Height = GetParam().centimetres;
+    EXPECT_DOUBLE_EQ(Assess(texts, Sex::Man, PointFormat).Data.Height, GetParam().metres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HeightTest,
+                         testing::Values(HeightCase{"FractionBelowHalfGoesDown", u"175.4", 1.75},
+                                         HeightCase{"HalfGoesToEvenCentimetre", u"112.5", 1.12},
+                                         HeightCase{"BelowHalfACentimetreIsZero", u"0.4", 0}),
+                         CaseName);
+
+TEST(Reading, EachTextGoesToItsOwnValue) {
+    const PersonalTexts texts{
+        .Weight = u"70.5", .Height = u"180", .Age = u"30.5", .Activity = u"2.5"};
+    const PersonalData d = Assess(texts, Sex::Woman, PointFormat).Data;
+    EXPECT_DOUBLE_EQ(d.Weight, 70.5);
+    EXPECT_DOUBLE_EQ(d.Height, 1.8);
+    EXPECT_DOUBLE_EQ(d.Age, 30.5);
+    EXPECT_DOUBLE_EQ(d.Activity, 2.5);
+}
+
+TEST(Reading, KeepsTheSexChosen) {
+    for (const Sex sex : {Sex::Man, Sex::Woman})
+        EXPECT_EQ(Assess(typical(), sex, PointFormat).Data.Sex, sex);
+}
+
+TEST(SexCode, OneLetterOfTheDataEntryScreen) {
+    EXPECT_EQ(SexCode(Sex::Man), u"a");
+    EXPECT_EQ(SexCode(Sex::Woman), u"g");
 }
 
 using enum ValidationKind;
 namespace m = messages;
 
+// Texts that are used: Valid, with no message.
+struct AcceptedCase {
+    const char* name;
+    PersonalTexts texts;
+};
+
+class AcceptedTest : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedTest, IsValidWithoutMessages) {
+    const ValidationResult result = Assess(GetParam().texts, Sex::Man, PointFormat).Validation;
+    EXPECT_EQ(result.Kind, Valid);
+    EXPECT_TRUE(result.Messages.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, ValidationTest,
+    Inputs, AcceptedTest,
     testing::Values(
-        ValidationCase{"Valid", u"70", u"175", u"30", u"2", Valid, {}},
-        ValidationCase{"AllLowestBounds", u"30", u"99.6", u"18", u"1", Valid, {}},
-        ValidationCase{"AllHighestBounds", u"300", u"220.4", u"80", u"5", Valid, {}},
-        ValidationCase{"ActivityBetweenLevels", u"70", u"175", u"30", u"2.5", Valid, {}},
-        ValidationCase{
-            "EmptyBeatsEverything", u"", u"500", u"1", u"9", NotNumeric, {m::NotNumeric}},
-        ValidationCase{
-            "LettersInOneField", u"70", u"175", u"abc", u"2", NotNumeric, {m::NotNumeric}},
-        ValidationCase{"AllZero", u"0", u"0", u"0", u"0", AllZero, {m::AllZero}},
-        ValidationCase{"HeightRoundingToZero", u"0", u"0.4", u"0", u"0", AllZero, {m::AllZero}},
-        ValidationCase{"WeightZeroOnly", u"0", u"175", u"30", u"2", OutOfRange, {m::Weight}},
-        ValidationCase{
-            "AgeThenWeight", u"25", u"175", u"15", u"2", OutOfRange, {m::Age, m::Weight}},
-        ValidationCase{"AllFourInOrder",
-                       u"400",
-                       u"250",
-                       u"90",
-                       u"9",
-                       OutOfRange,
-                       {m::Age, m::Height, m::Weight, m::Activity}},
-        ValidationCase{"HeightJustAbove", u"70", u"220.6", u"30", u"2", OutOfRange, {m::Height}},
-        ValidationCase{"HeightJustBelow", u"70", u"99.4", u"30", u"2", OutOfRange, {m::Height}},
-        ValidationCase{"AgeJustBelow", u"70", u"175", u"17.9", u"2", OutOfRange, {m::Age}},
-        ValidationCase{"AgeJustAbove", u"70", u"175", u"80.5", u"2", OutOfRange, {m::Age}},
-        ValidationCase{"WeightJustBelow", u"29.99", u"175", u"30", u"2", OutOfRange, {m::Weight}},
-        ValidationCase{"WeightJustAbove", u"300.01", u"175", u"30", u"2", OutOfRange, {m::Weight}},
-        ValidationCase{"ActivityBelow", u"70", u"175", u"30", u"0.5", OutOfRange, {m::Activity}},
-        ValidationCase{"ActivityAbove", u"70", u"175", u"30", u"5.5", OutOfRange, {m::Activity}},
-        ValidationCase{"Negative", u"-70", u"175", u"30", u"2", OutOfRange, {m::Weight}}),
+        AcceptedCase{"TypicalValues",
+                     {.Weight = u"70", .Height = u"175", .Age = u"30", .Activity = u"2"}},
+        AcceptedCase{"AllLowestBounds",
+                     {.Weight = u"30", .Height = u"99.6", .Age = u"18", .Activity = u"1"}},
+        AcceptedCase{"AllHighestBounds",
+                     {.Weight = u"300", .Height = u"220.4", .Age = u"80", .Activity = u"5"}},
+        AcceptedCase{"ActivityBetweenLevels",
+                     {.Weight = u"70", .Height = u"175", .Age = u"30", .Activity = u"2.5"}}),
+    CaseName);
+
+// Texts that are refused: the verdict, and every message it shows in the order shown.
+struct RejectedCase {
+    const char* name;
+    PersonalTexts texts;
+    ValidationKind kind;
+    std::vector<std::u16string_view> messages;
+};
+
+class RejectedTest : public testing::TestWithParam<RejectedCase> {};
+
+TEST_P(RejectedTest, KindAndMessagesInOrder) {
+    const RejectedCase& c = GetParam();
+    const ValidationResult result = Assess(c.texts, Sex::Man, PointFormat).Validation;
+    EXPECT_EQ(result.Kind, c.kind);
+    EXPECT_EQ(result.Messages, c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RejectedTest,
+    testing::Values(
+        RejectedCase{"EmptyBeatsEverything",
+                     {.Weight = u"", .Height = u"500", .Age = u"1", .Activity = u"9"},
+                     NotNumeric,
+                     {m::NotNumeric}},
+        RejectedCase{"LettersInOneField",
+                     {.Weight = u"70", .Height = u"175", .Age = u"abc", .Activity = u"2"},
+                     NotNumeric,
+                     {m::NotNumeric}},
+        RejectedCase{"AllFourZero",
+                     {.Weight = u"0", .Height = u"0", .Age = u"0", .Activity = u"0"},
+                     AllZero,
+                     {m::AllZero}},
+        RejectedCase{"HeightRoundingToZeroCountsAsZero",
+                     {.Weight = u"0", .Height = u"0.4", .Age = u"0", .Activity = u"0"},
+                     AllZero,
+                     {m::AllZero}},
+        RejectedCase{"WeightZeroOnly",
+                     {.Weight = u"0", .Height = u"175", .Age = u"30", .Activity = u"2"},
+                     OutOfRange,
+                     {m::Weight}},
+        RejectedCase{"AgeThenWeight",
+                     {.Weight = u"25", .Height = u"175", .Age = u"15", .Activity = u"2"},
+                     OutOfRange,
+                     {m::Age, m::Weight}},
+        RejectedCase{"AllFourInOrder",
+                     {.Weight = u"400", .Height = u"250", .Age = u"90", .Activity = u"9"},
+                     OutOfRange,
+                     {m::Age, m::Height, m::Weight, m::Activity}},
+        RejectedCase{"HeightJustAbove",
+                     {.Weight = u"70", .Height = u"220.6", .Age = u"30", .Activity = u"2"},
+                     OutOfRange,
+                     {m::Height}},
+        RejectedCase{"HeightJustBelow",
+                     {.Weight = u"70", .Height = u"99.4", .Age = u"30", .Activity = u"2"},
+                     OutOfRange,
+                     {m::Height}},
+        RejectedCase{"AgeJustBelow",
+                     {.Weight = u"70", .Height = u"175", .Age = u"17.9", .Activity = u"2"},
+                     OutOfRange,
+                     {m::Age}},
+        RejectedCase{"AgeJustAbove",
+                     {.Weight = u"70", .Height = u"175", .Age = u"80.5", .Activity = u"2"},
+                     OutOfRange,
+                     {m::Age}},
+        RejectedCase{"WeightJustBelow",
+                     {.Weight = u"29.99", .Height = u"175", .Age = u"30", .Activity = u"2"},
+                     OutOfRange,
+                     {m::Weight}},
+        RejectedCase{"WeightJustAbove",
+                     {.Weight = u"300.01", .Height = u"175", .Age = u"30", .Activity = u"2"},
+                     OutOfRange,
+                     {m::Weight}},
+        RejectedCase{"ActivityBelow",
+                     {.Weight = u"70", .Height = u"175", .Age = u"30", .Activity = u"0.5"},
+                     OutOfRange,
+                     {m::Activity}},
+        RejectedCase{"ActivityAbove",
+                     {.Weight = u"70", .Height = u"175", .Age = u"30", .Activity = u"5.5"},
+                     OutOfRange,
+                     {m::Activity}},
+        RejectedCase{"NegativeWeight",
+                     {.Weight = u"-70", .Height = u"175", .Age = u"30", .Activity = u"2"},
+                     OutOfRange,
+                     {m::Weight}}),
     CaseName);
 
 TEST(Validation, GreekFormatAcceptsCommaButReadsTheWholePart) {
     // "72,5" passes the numeric test in a comma format and is read as 72.
-    const PersonalData d = ReadPersonalData(u"72,5", u"175", u"30", u"2", u"a");
-    EXPECT_DOUBLE_EQ(d.Weight, 72);
-    EXPECT_EQ(ValidatePersonalData(u"72,5", u"175", u"30", u"2", d, GreekFormat).Kind, Valid);
-    EXPECT_EQ(ValidatePersonalData(u"72,5", u"175", u"30", u"2", d, PointFormat).Kind, Valid);
-    EXPECT_EQ(ValidatePersonalData(u"72;5", u"175", u"30", u"2", d, GreekFormat).Kind, NotNumeric);
+    PersonalTexts texts = typical();
+    texts.Weight = u"72,5";
+    EXPECT_DOUBLE_EQ(Assess(texts, Sex::Man, GreekFormat).Data.Weight, 72);
+    EXPECT_EQ(Assess(texts, Sex::Man, GreekFormat).Validation.Kind, Valid);
+    EXPECT_EQ(Assess(texts, Sex::Man, PointFormat).Validation.Kind, Valid);
+    texts.Weight = u"72;5";
+    EXPECT_EQ(Assess(texts, Sex::Man, GreekFormat).Validation.Kind, NotNumeric);
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
@@ -173,8 +267,10 @@ TEST(AnyText, IsReadAndJudgedWithoutFailing) {
         for (const NumberFormat format : {PointFormat, GreekFormat}) {
             const double value = ReadLeadingNumber(text);
             ASSERT_TRUE(std::isfinite(value));
-            const PersonalData d = ReadPersonalData(text, text, text, text, SexMan);
-            const ValidationResult r = ValidatePersonalData(text, text, text, text, d, format);
+            const ValidationResult r =
+                Assess({.Weight = text, .Height = text, .Age = text, .Activity = text}, Sex::Man,
+                       format)
+                    .Validation;
             ASSERT_EQ(r.Kind == ValidationKind::NotNumeric, !IsNumeric(text, format));
             ASSERT_LE(r.Messages.size(), 4u);
         }
