@@ -4,6 +4,8 @@
 // program's main and the start-up benchmarks, so both start the same way. The including
 // target defines KALOZON_VERSION and KALOZON_APP_ID.
 
+#include "screens/translation.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -29,6 +31,8 @@ inline void setUpApplication() {
     QApplication::setWindowIcon(icon);
     // The last screen is ended by its own button, never by closing the last window.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The program is Greek whatever the desktop's language: so are Qt's own dialogs.
+    screens::installGreekTranslation();
 }
 
 /// Once the first window exists (its class taken): the Greek name, which screen readers
