@@ -1,6 +1,6 @@
-// Pictures: each drawn from the file made for the screen's density, decoded at the size
-// drawn, once for every control that shows it, and only when first painted. The program
-// runs this at a scale factor of 1 and again at 2.
+// Pictures: each file exactly the size its controls show it at, drawn from the file made for
+// the screen's density, decoded once for every control that shows it, and only when first
+// painted. The program runs this at a scale factor of 1 and again at 2.
 
 #include "screen_test_support.h"
 
@@ -12,12 +12,15 @@
 #include "screens/form6.h"
 #include "screens/form7.h"
 #include "screens/picture.h"
+#include "tools/assetgen/picture_files.h"
 
 #include <QBackingStore>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 
 using namespace testing_support;
+
+Q_DECLARE_METATYPE(pictures::NamedTable)
 
 class PictureTest : public QObject {
     Q_OBJECT
@@ -27,8 +30,12 @@ class PictureTest : public QObject {
     void init();
     void cleanup();
 
-    void drawnFromTheFileForTheDensity_data();
-    void drawnFromTheFileForTheDensity();
+    void fileIsTheSizeItIsShownAt_data();
+    void fileIsTheSizeItIsShownAt();
+    void onePictureHasOneSize_data();
+    void onePictureHasOneSize();
+    void shownPixelForPixelFromTheFileForTheDensity_data();
+    void shownPixelForPixelFromTheFileForTheDensity();
     void sameFileAtSameSizeIsDecodedOnce();
     void decodedAgainWhenResized();
     void decodedOnlyWhenFirstPainted();
@@ -41,17 +48,6 @@ class PictureTest : public QObject {
 };
 
 namespace {
-
-/// What the program should show for `resource` at `device` pixels: the file drawn at twice
-/// the size on a screen of higher density, decoded straight to that size.
-QImage expectedPixels(const QString& resource, QSize device, qreal ratio) {
-    const QFileInfo info(resource);
-    const QString file =
-        ratio > 1 ? info.path() + '/' + info.completeBaseName() + "@2x." + info.suffix() : resource;
-    QImageReader reader(file);
-    reader.setScaledSize(device);
-    return reader.read().convertToFormat(QImage::Format_RGB32);
-}
 
 /// Paints `picture` as it would be painted on screen and returns what it decoded.
 QPixmap paintedPixels(screens::Picture* picture) {
@@ -85,7 +81,77 @@ screens::Screen& PictureTest::screen(int form) {
     return m_program->shell->screen(screenNumbered(form));
 }
 
-void PictureTest::drawnFromTheFileForTheDensity_data() {
+void PictureTest::fileIsTheSizeItIsShownAt_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    for (int form = 1; form <= 7; ++form)
+        for (const screens::Control& c : tableOf(form))
+            if (c.kind == screens::Kind::Picture)
+                for (const pictures::Density density : pictures::Densities)
+                    QTest::newRow(qPrintable(QStringLiteral("Form%1 %2 %3x")
+                                                 .arg(form)
+                                                 .arg(screens::toQString(c.name))
+                                                 .arg(pictures::factor(density))))
+                        << pictures::fileFor(screens::toQString(c.picture), density)
+                        << pictures::fileSize(pictures::shownSize(c), density);
+}
+
+void PictureTest::fileIsTheSizeItIsShownAt() {
+    // A file of any other size is scaled on every decode, which costs several times as much
+    // and blurs it; a missing file for 2× leaves dense screens with blurred pictures.
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QVERIFY2(QFile::exists(file), qPrintable("no " + file + " among the resources"));
+    QImageReader reader(file);
+    QCOMPARE(reader.size(), size);
+}
+
+void PictureTest::onePictureHasOneSize_data() {
+    using screens::Kind;
+    // clang-format off
+    static constexpr screens::Control same[] = {
+        {.name = u"Image1", .kind = Kind::Picture, .twips = {0, 0, 1500, 750}, .picture = u"a.jpg"},
+        {.name = u"Image2", .kind = Kind::Picture, .twips = {90, 0, 1500, 750}, .picture = u"a.jpg"},
+    };
+    static constexpr screens::Control wider[] = {
+        {.name = u"Image1", .kind = Kind::Picture, .twips = {0, 0, 1500, 750}, .picture = u"a.jpg"},
+        {.name = u"Image2", .kind = Kind::Picture, .twips = {0, 0, 1515, 750}, .picture = u"a.jpg"},
+    };
+    static constexpr screens::Control bordered[] = {
+        {.name = u"Image1", .kind = Kind::Picture, .twips = {0, 0, 1500, 750}, .picture = u"a.jpg"},
+        {.name = u"Image2", .kind = Kind::Picture, .twips = {0, 0, 1500, 750}, .border = true,
+         .picture = u"a.jpg"},
+    };
+    // clang-format on
+    QTest::addColumn<QList<pictures::NamedTable>>("tables");
+    QTest::addColumn<QStringList>("named"); // what the problem must name; none when empty
+    QList<pictures::NamedTable> program;
+    for (const screens::ScreenEntry& entry : screens::screenTable())
+        program.append({screens::toQString(entry.name), entry.table()});
+    QTest::newRow("the program's screens") << program << QStringList();
+    QTest::newRow("same size at two places")
+        << QList<pictures::NamedTable>{{"Form8", same}} << QStringList();
+    QTest::newRow("a pixel wider") << QList<pictures::NamedTable>{{"Form8", wider}}
+                                   << QStringList{"a.jpg", "Form8 Image1", "Form8 Image2"};
+    QTest::newRow("inside a border")
+        << QList<pictures::NamedTable>{{"Form8", same}, {"Form9", bordered}}
+        << QStringList{"a.jpg", "Form8 Image1, Form8 Image2, Form9 Image1", "Form9 Image2"};
+}
+
+void PictureTest::onePictureHasOneSize() {
+    QFETCH(QList<pictures::NamedTable>, tables);
+    QFETCH(QStringList, named);
+    const QStringList problems = pictures::picturesShownBy(tables).problems;
+    if (named.isEmpty()) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        return;
+    }
+    QCOMPARE(problems.size(), 1);
+    for (const QString& name : named)
+        QVERIFY2(problems.first().contains(name), qPrintable(problems.first()));
+}
+
+void PictureTest::shownPixelForPixelFromTheFileForTheDensity_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("resource");
@@ -99,19 +165,23 @@ void PictureTest::drawnFromTheFileForTheDensity_data() {
                     << c.border;
 }
 
-void PictureTest::drawnFromTheFileForTheDensity() {
+void PictureTest::shownPixelForPixelFromTheFileForTheDensity() {
+    // Every file is drawn at the size it is shown at, so on a screen at its designed size
+    // the pixels shown are the file's own, unscaled.
     QFETCH(int, form);
     QFETCH(QString, control);
     QFETCH(QString, resource);
     QFETCH(bool, border);
     auto* picture = find<screens::Picture>(&screen(form), qPrintable(control));
-    const QSize device = deviceSize(picture, border);
     const QPixmap pixels = paintedPixels(picture);
-    QCOMPARE(pixels.size(), device);
+    QCOMPARE(pixels.size(), deviceSize(picture, border));
     QCOMPARE(pixels.devicePixelRatio(), picture->devicePixelRatioF());
-    const QImage expected = expectedPixels(resource, device, picture->devicePixelRatioF());
-    QVERIFY(!expected.isNull());
-    QCOMPARE(pixels.toImage().convertToFormat(QImage::Format_RGB32), expected);
+    const pictures::Density density =
+        picture->devicePixelRatioF() > 1 ? pictures::Density::TwoX : pictures::Density::OneX;
+    const QImage file(pictures::fileFor(resource, density));
+    QVERIFY(!file.isNull());
+    QCOMPARE(pixels.toImage().convertToFormat(QImage::Format_RGB32),
+             file.convertToFormat(QImage::Format_RGB32));
 }
 
 void PictureTest::sameFileAtSameSizeIsDecodedOnce() {
