@@ -1,9 +1,12 @@
 #include "screens/choice_list.h"
 
+#include "screens/widgets.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace screens {
 
@@ -51,6 +54,22 @@ void ChoiceList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+void ChoiceList::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The field covers all but the box's outermost two pixels, which the mark takes; it lies
+    // beside the field, the arrow's button and the screen around the box.
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QWidget* around = parentWidget();
+    drawFocusMark(
+        painter, rect(),
+        focusMarkColour(colours, {colours.color(QPalette::Base), colours.color(QPalette::Button),
+                                  around ? around->palette().color(QPalette::Window)
+                                         : colours.color(QPalette::Window)}));
 }
 
 void ChoiceList::wheelEvent(QWheelEvent* event) {

@@ -9,6 +9,7 @@ namespace screens {
 /// Tab in the edit field and the mouse wheel choose nothing and leave the current entry
 /// where it was; typed text is never added to the list and nothing completes it. In the
 /// open list with no entry highlighted, Enter closes it and an arrow highlights the first.
+/// It shows the focus mark while it has the focus.
 class ChoiceList : public QComboBox {
     Q_OBJECT
   public:
@@ -26,6 +27,7 @@ class ChoiceList : public QComboBox {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void showPopup() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,11 +2,12 @@
 
 #include "screens/widgets.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 #include <QResource>
@@ -99,7 +100,7 @@ QWidget* create(const Control& c, QWidget* parent) {
         return button;
     }
     case Kind::TextBox:
-        return new QLineEdit(caption, parent);
+        return new TextBox(caption, parent);
     case Kind::Radio: {
         auto* radio = new QRadioButton(caption, parent);
         radio->setAutoFillBackground(true);
@@ -133,22 +134,80 @@ QRect scaledRect(const Rect& twips, double scale) {
                                            pixels(twips.top + twips.height, scale) - 1));
 }
 
-void applyLook(QWidget* w, const Control& c, double scale) {
-    QPalette palette = w->palette();
-    const bool field = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
-    if (const QColor back = c.back.resolve(palette); back.isValid()) {
-        palette.setColor(field ? QPalette::Base : QPalette::Window, back);
-        palette.setColor(QPalette::Button, back);
+// What a widget's colours are: a screen's background, a field's (text box, list) or any
+// other control's.
+enum class Part { Screen, Field, Control };
+
+struct Look {
+    Part part = Part::Control;
+    Colour back;
+    Colour fore;
+
+    bool followsScheme() const {
+        const auto scheme = [](const Colour& c) {
+            return c.role != Colour::Role::Rgb && c.role != Colour::Role::Default;
+        };
+        // Other controls write in the desktop's button-text colour unless told otherwise.
+        return scheme(back) || scheme(fore) ||
+               (part == Part::Control && fore.role == Colour::Role::Default);
     }
-    if (const QColor fore = c.fore.resolve(palette); fore.isValid()) {
-        palette.setColor(field ? QPalette::Text : QPalette::WindowText, fore);
-        palette.setColor(QPalette::ButtonText, fore);
-    } else if (!field) {
-        // Labels and radio buttons write in the desktop's button-text colour.
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+};
+
+void paint(QWidget* w, const Look& look) {
+    // The desktop's colours for this kind of widget, as they are now, rather than those the
+    // widget was given before.
+    const QPalette scheme = QApplication::palette(w);
+    QPalette palette = w->palette();
+    const QColor back = look.back.resolve(scheme), fore = look.fore.resolve(scheme);
+    const bool field = look.part == Part::Field;
+    if (back.isValid()) {
+        palette.setColor(field ? QPalette::Base : QPalette::Window, back);
+        if (look.part != Part::Screen)
+            palette.setColor(QPalette::Button, back);
+    }
+    if (look.part != Part::Screen) {
+        if (fore.isValid()) {
+            palette.setColor(field ? QPalette::Text : QPalette::WindowText, fore);
+            palette.setColor(QPalette::ButtonText, fore);
+        } else if (!field) {
+            // Labels and radio buttons write in the desktop's button-text colour.
+            palette.setColor(QPalette::WindowText, scheme.color(QPalette::ButtonText));
+        }
     }
     w->setPalette(palette);
-    w->setFont(c.font.toQFont(scale));
+}
+
+/// Paints its widget's look again whenever the palette around it changes: a new scheme
+/// reaches each widget as a change of the palette it inherits.
+class SchemeFollower : public QObject {
+  public:
+    SchemeFollower(QWidget* w, const Look& look) : QObject(w), m_look(look) {
+        w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Painting changes the palette too, which comes back here once.
+        if (event->type() == QEvent::PaletteChange && !m_painting) {
+            m_painting = true;
+            paint(static_cast<QWidget*>(watched), m_look);
+            m_painting = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    Look m_look;
+    bool m_painting = false;
+};
+
+void applyLook(QWidget* w, const Look& look) {
+    paint(w, look);
+    if (look.followsScheme())
+        new SchemeFollower(w, look);
+}
+
+Part partOf(Kind kind) {
+    return kind == Kind::TextBox || kind == Kind::ComboBox ? Part::Field : Part::Control;
 }
 
 } // namespace
@@ -178,17 +237,43 @@ BuiltControls buildControls(QWidget* window, ControlTable table, double scale) {
         QWidget* w = create(c, parent);
         w->setObjectName(name);
         w->setGeometry(scaledRect(c.twips, scale));
-        applyLook(w, c, scale);
+        applyColours(w, c.kind, c.back, c.fore);
+        w->setFont(c.font.toQFont(scale));
         w->setVisible(c.visible);
-        if (w->focusPolicy() != Qt::NoFocus && c.tab >= 0)
+        // A screen reader tells the tip as soon as the control is reached, not only once the
+        // mouse has passed over it; the tooltip itself still appears on hover.
+        if (!c.hoverTip.empty())
+            w->setAccessibleDescription(toQString(c.hoverTip));
+        if (c.tab >= 0 && (w->focusPolicy() != Qt::NoFocus || c.kind == Kind::PictureBox))
             focusable.emplace_back(c.tab, w);
         controls.insert(w->objectName(), w);
     }
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Qt orders only widgets that take the focus: one that takes it only at times takes it
+    // for as long as it is put in its place.
+    std::vector<QWidget*> lent;
+    for (const auto& entry : focusable)
+        if (QWidget* w = entry.second; w->focusPolicy() == Qt::NoFocus) {
+            w->setFocusPolicy(Qt::TabFocus);
+            lent.push_back(w);
+        }
     for (std::size_t i = 1; i < focusable.size(); ++i)
         QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
-    return {controls, focusable.empty() ? nullptr : focusable.front().second};
+    for (QWidget* w : lent)
+        w->setFocusPolicy(Qt::NoFocus);
+    const auto first = std::find_if(focusable.begin(), focusable.end(), [&lent](const auto& f) {
+        return std::find(lent.begin(), lent.end(), f.second) == lent.end();
+    });
+    return {controls, first == focusable.end() ? nullptr : first->second};
+}
+
+void applyColours(QWidget* w, Kind kind, Colour back, Colour fore) {
+    applyLook(w, {partOf(kind), back, fore});
+}
+
+void applyBackground(QWidget* screen, Colour background) {
+    applyLook(screen, {Part::Screen, background, {}});
 }
 
 } // namespace screens

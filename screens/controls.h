@@ -124,8 +124,20 @@ struct BuiltControls {
 
 /// Creates the table's widgets on `window` in table order (later rows lie on top),
 /// named after their controls, with the tab order of their tab indexes. Every rectangle
-/// and font is drawn `scale` times its designed size. A table that names a control twice,
-/// or puts a control in a container declared after it, stops the program.
+/// and font is drawn `scale` times its designed size. A picture box takes its place in
+/// the order too, though it takes the focus only once its screen lets it (setFocusPolicy).
+/// A control with a hover tip tells screen readers the tip from the start. A table that
+/// names a control twice, or puts a control in a container declared after it, stops the
+/// program.
 BuiltControls buildControls(QWidget* window, ControlTable table, double scale = 1);
+
+/// Gives `w` the colours a control of `kind` has in the design: `back` behind it and `fore`
+/// for its text. Colours of the desktop's scheme are taken again whenever the scheme changes
+/// while the program runs (light to dark, say); fixed colours stay.
+void applyColours(QWidget* w, Kind kind, Colour back, Colour fore);
+
+/// Gives a screen its background colour, which follows the desktop's scheme as
+/// applyColours() does.
+void applyBackground(QWidget* screen, Colour background);
 
 } // namespace screens

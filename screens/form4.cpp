@@ -7,6 +7,7 @@
 #include "screens/shell.h"
 #include "screens/widgets.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace screens {
@@ -101,6 +102,10 @@ Form4::Form4(Shell& shell) : Screen(shell, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ
 
 void Form4::resetPyramid() {
     m_start->setEnabled(true);
+    if (focusWidget() == m_box)
+        m_start->setFocus(Qt::OtherFocusReason);
+    // Until the start there is nothing in the box to reveal.
+    m_box->setFocusPolicy(Qt::NoFocus);
     m_box->show();
     for (std::size_t k = 0; k < 6; ++k)
         m_levels[k]->hide();
@@ -114,11 +119,39 @@ void Form4::restorePrompt() {
 void Form4::startPyramid() {
     m_box->show();
     m_levels[0]->show();
+    m_box->setFocusPolicy(Qt::TabFocus);
+    // The start button is about to be disabled, which would pass its focus on to the way
+    // back to the results, where a second Space would leave the pyramid: the box takes it,
+    // where Space goes on revealing.
+    if (m_start->hasFocus())
+        m_box->setFocus(Qt::OtherFocusReason);
     m_start->setEnabled(false);
 }
 
 void Form4::revealAbove(std::size_t k) {
     m_levels[k + 1]->show();
+}
+
+void Form4::revealNext() {
+    for (std::size_t k = 5; k-- > 0;)
+        if (m_levels[k]->isVisibleTo(m_box) && invitesClick(k)) {
+            revealAbove(k);
+            return;
+        }
+}
+
+bool Form4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_box && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+            key->key() == Qt::Key_Enter) {
+            // A held key reveals one level, as a held mouse button does.
+            if (!key->isAutoRepeat())
+                revealNext();
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void Form4::chooseMenu() {

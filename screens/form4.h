@@ -11,7 +11,9 @@ namespace screens {
 class ChoiceList;
 class Picture;
 
-/// The suggested menus and the Mediterranean-diet pyramid, revealed level by level.
+/// The suggested menus and the Mediterranean-diet pyramid, revealed level by level: with the
+/// mouse on the level that invites a click, or once started, from the keyboard on the
+/// pyramid's box, which then takes its place in the tab order.
 class Form4 : public Screen {
     Q_OBJECT
   public:
@@ -27,10 +29,12 @@ class Form4 : public Screen {
 
   protected:
     void mouseMovedOver(QWidget* control) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void startPyramid();             // Command1
     void revealAbove(std::size_t k); // click on level k
+    void revealNext();               // Space or Enter on Picture1
     /// Whether level k (0 the base) invites a click: the level above it is still hidden.
     bool invitesClick(std::size_t k) const;
     void chooseMenu(); // a pick in Combo1

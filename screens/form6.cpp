@@ -129,6 +129,7 @@ Form6::Form6(Shell& shell) : Screen(shell, Blank, rgb(0x008000), Controls) {
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form6::backToMenus);
     makeExitButton(u"Command3");
     new PagePrinter(*this, shell.dialogs(), [this] { return printedPage(); });
+    nameCells();
 }
 
 void Form6::showMenu(const kalozon::WeeklyMenu& menu) {
@@ -138,6 +139,22 @@ void Form6::showMenu(const kalozon::WeeklyMenu& menu) {
     for (std::size_t d = 0; d < DayCount; ++d)
         for (std::size_t m = 0; m < MealCount; ++m)
             m_cells[d * MealCount + m]->setText(toQString(menu.Cells[d][m]));
+    nameCells();
+}
+
+void Form6::nameCells() {
+    // A cell read alone says nothing of where it stands in the grid; its name says it with
+    // the headings as the grid shows them.
+    for (std::size_t d = 0; d < DayCount; ++d) {
+        const QString day = control<QLabel>(DayNames[d])->text();
+        for (std::size_t m = 0; m < MealCount; ++m) {
+            QLabel* cell = m_cells[d * MealCount + m];
+            const QString place =
+                day + QStringLiteral(", ") + control<QLabel>(MealNames[m])->text();
+            cell->setAccessibleName(
+                cell->text().isEmpty() ? place : place + QStringLiteral(": ") + cell->text());
+        }
+    }
 }
 
 PrintedPage Form6::printedPage() const {

@@ -27,6 +27,8 @@ class Form6 : public Screen {
 
   private:
     void backToMenus(); // Command2
+    /// Names each cell for screen readers by its day and meal, then its dish.
+    void nameCells();
 
     QLabel* m_title = nullptr;
     std::array<QLabel*, kalozon::DayCount * kalozon::MealCount> m_cells{}; // Label14 to Label48

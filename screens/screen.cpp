@@ -3,9 +3,11 @@
 #include "screens/accessibility.h"
 #include "screens/picture.h"
 #include "screens/shell.h"
+#include "screens/widgets.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 namespace screens {
@@ -16,9 +18,7 @@ Screen::Screen(Shell& shell, std::u16string_view caption, Colour background, Con
     setWindowTitle(toQString(caption));
     const double scale = shell.scale();
     setFixedSize(pixels(ClientWidth * 15, scale), pixels(ClientHeight * 15, scale));
-    QPalette look = palette();
-    look.setColor(QPalette::Window, background.resolve(look));
-    setPalette(look);
+    applyBackground(this, background);
     setAutoFillBackground(true);
     setMouseTracking(true);
 
@@ -31,8 +31,20 @@ Screen::Screen(Shell& shell, std::u16string_view caption, Colour background, Con
         w->installEventFilter(this);
         if (!c.hoverTip.empty())
             m_hoverTips.insert(w, toQString(c.hoverTip));
+        if ((c.kind == Kind::Radio || c.kind == Kind::PictureBox) && w->parentWidget() == this)
+            m_markedAround.append(w);
     }
 }
+
+namespace {
+
+/// Where the focus mark around `control` lies: a pixel clear of its edge.
+QRect markAround(const QWidget* control) {
+    const int margin = 1 + FocusMarkWidth;
+    return control->geometry().adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace
 
 void Screen::noSuchControl(std::u16string_view name, const QWidget* found,
                            const char* wanted) const {
@@ -63,6 +75,9 @@ void Screen::setKeyboardButtons(QPushButton* escape, QPushButton* enter) {
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        watched->isWidgetType() && m_markedAround.contains(static_cast<QWidget*>(watched)))
+        update(markAround(static_cast<QWidget*>(watched)));
     if (event->type() == QEvent::MouseMove && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         if (const auto tip = m_hoverTips.constFind(w); tip != m_hoverTips.constEnd())
@@ -79,6 +94,15 @@ void Screen::mouseMoveEvent(QMouseEvent* event) {
     if (rect().contains(at) && !childAt(at))
         mouseMovedOverBackground();
     QWidget::mouseMoveEvent(event);
+}
+
+void Screen::paintEvent(QPaintEvent*) {
+    for (const QWidget* control : std::as_const(m_markedAround))
+        if (control->hasFocus()) {
+            QPainter painter(this);
+            drawFocusMark(painter, markAround(control),
+                          focusMarkColour(palette(), {palette().color(QPalette::Window)}));
+        }
 }
 
 void Screen::keyPressEvent(QKeyEvent* event) {

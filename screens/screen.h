@@ -15,7 +15,9 @@ class Shell;
 /// One of the program's seven screens, a page of the shell's window: a fixed 1024 × 768
 /// client area with its caption, background and controls built from its table. It sets each
 /// control's hover tip on every mouse move over it and passes moves on to the screen's own
-/// reactions.
+/// reactions. Around a radio button or a picture box that has the focus it draws the focus
+/// mark on its own background: the button's dot reaches its edge, and the box is covered
+/// by its pictures.
 class Screen : public QWidget {
     Q_OBJECT
   public:
@@ -55,6 +57,7 @@ class Screen : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     [[noreturn]] void noSuchControl(std::u16string_view name, const QWidget* found,
@@ -64,6 +67,7 @@ class Screen : public QWidget {
     QHash<QString, QWidget*> m_controls;
     QWidget* m_firstFocus = nullptr;
     QHash<QWidget*, QString> m_hoverTips;
+    QList<QWidget*> m_markedAround; // focus marks drawn on the screen around these controls
     QPushButton* m_escapeButton = nullptr;
     QPushButton* m_enterButton = nullptr;
 };

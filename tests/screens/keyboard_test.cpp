@@ -1,0 +1,701 @@
+// Without a mouse and without good eyes: the pyramid revealed from the keyboard, the activity
+// legend beside the focused box, what a screen reader hears of the buttons and of the week's
+// cells, a focus mark that can be seen on every control that takes the focus, and colours
+// that follow the desktop's scheme while the program runs.
+
+#include "content/menu_catalogue.h"
+#include "screen_test_support.h"
+#include "screens/form1.h"
+#include "screens/form2.h"
+#include "screens/form3.h"
+#include "screens/form4.h"
+#include "screens/form5.h"
+#include "screens/form6.h"
+#include "screens/form7.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+using namespace testing_support;
+using screens::toQString;
+
+namespace {
+
+QtMessageHandler testLog = nullptr;
+
+/// Passes every message on to the test's log except the headless platform's notes that it
+/// cannot raise a window or grab the keyboard, which every move and open list would print.
+void withoutPlatformNotes(QtMsgType kind, const QMessageLogContext& context, const QString& text) {
+    if (text != QLatin1String("This plugin does not support raise()") &&
+        text != QLatin1String("This plugin does not support grabbing the keyboard"))
+        testLog(kind, context, text);
+}
+
+QAccessibleInterface* reader(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+/// Presses `key` where the window system sends it: on the control that has the focus.
+void press(QWidget* page, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : page, key, modifiers);
+}
+
+void tab(QWidget* page, bool backwards = false) {
+    if (backwards)
+        press(page, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        press(page, Qt::Key_Tab);
+}
+
+/// Tab (or Shift+Tab) until `name` has the focus; false once more presses than any screen
+/// has controls have not brought it there.
+[[nodiscard]] bool tabTo(QWidget* page, const QString& name, bool backwards = false) {
+    for (int presses = 0; presses < 40; ++presses) {
+        if (focusName() == name)
+            return true;
+        tab(page, backwards);
+    }
+    return focusName() == name;
+}
+
+/// The names the focus passes through in two rounds of Tab from where it is.
+QStringList tabRounds(QWidget* page) {
+    QStringList names;
+    for (int presses = 0; presses < 40; ++presses) {
+        names << focusName();
+        tab(page);
+    }
+    return names;
+}
+
+// --- What a person sees of colours -------------------------------------------------------
+
+double channel(int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c) {
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+/// How far apart two colours stand for the eye, from 1 (the same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// Whether `c` has the hue of `reference`, within a few degrees of the colour wheel.
+bool sameHue(const QColor& c, const QColor& reference) {
+    if (reference.hslSaturationF() < 0.1)
+        return true; // a grey highlight has no hue to keep
+    if (c.hslSaturationF() < 0.1)
+        return false;
+    const double apart = std::abs(c.hslHueF() - reference.hslHueF());
+    return std::min(apart, 1 - apart) <= 0.04;
+}
+
+/// The focus mark around a control, as found in a picture of the window around it.
+struct Mark {
+    QColor colour;     ///< the mark's one colour
+    double width = 0;  ///< its narrowest band across the control's four sides, in pixels
+    QString complaint; ///< why no mark was found; empty when one was
+};
+
+/// Looks for a mark around `control` in the window's pixels: on each side, at a third and
+/// at two thirds of its length, a band at least two pixels across, from a little outside the
+/// control to a little inside its edge, of one colour with the hue of `highlight`. Every
+/// band must have that same colour, which is not the screen's own around the control.
+Mark findMark(QWidget* control, const QColor& highlight) {
+    constexpr int Outside = 6, Inside = 4;
+    QWidget* top = control->window();
+    const QColor around = control->parentWidget()->palette().color(QPalette::Window);
+    const QRect area(control->mapTo(top, QPoint(0, 0)), control->size());
+    const QImage image = top->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const auto pixel = [&](double x, double y) {
+        return image.pixelColor(static_cast<int>(std::floor(x * ratio)),
+                                static_cast<int>(std::floor(y * ratio)));
+    };
+    Mark mark;
+    double narrowest = 1e9;
+    // A side: where a scan across it starts (outside) and the step inward, in pixels.
+    struct Across {
+        const char* side;
+        QPointF from;
+        QPointF step;
+    };
+    for (const double along : {1.0 / 3, 2.0 / 3}) {
+        const double x = area.left() + along * area.width();
+        const double y = area.top() + along * area.height();
+        const Across scans[] = {
+            {"left", {area.left() - Outside + 0.5 / ratio, y}, {1, 0}},
+            {"right", {area.right() + 1 + Outside - 0.5 / ratio, y}, {-1, 0}},
+            {"top", {x, area.top() - Outside + 0.5 / ratio}, {0, 1}},
+            {"bottom", {x, area.bottom() + 1 + Outside - 0.5 / ratio}, {0, -1}},
+        };
+        for (const Across& scan : scans) {
+            // The longest run of one colour of the highlight's hue, counted in device pixels.
+            QColor best;
+            int bestRun = 0, run = 0;
+            QColor running;
+            const int steps = static_cast<int>((Outside + Inside) * ratio);
+            for (int i = 0; i < steps; ++i) {
+                const QPointF at = scan.from + scan.step * (i / ratio);
+                if (at.x() < 0 || at.y() < 0 || at.x() >= top->width() || at.y() >= top->height()) {
+                    run = 0;
+                    continue;
+                }
+                const QColor c = pixel(at.x(), at.y());
+                run = c == running ? run + 1 : 1;
+                running = c;
+                if (sameHue(c, highlight) && c != around && run > bestRun) {
+                    bestRun = run;
+                    best = c;
+                }
+            }
+            const QString where =
+                QStringLiteral("%1 side at %2").arg(scan.side).arg(along, 0, 'f', 2);
+            if (!best.isValid()) {
+                mark.complaint = QStringLiteral("no colour of the highlight's hue on the ") + where;
+                return mark;
+            }
+            if (mark.colour.isValid() && best != mark.colour) {
+                mark.complaint = QStringLiteral("the mark is %1 elsewhere but %2 on the %3")
+                                     .arg(mark.colour.name(), best.name(), where);
+                return mark;
+            }
+            mark.colour = best;
+            narrowest = std::min(narrowest, bestRun / ratio);
+        }
+    }
+    mark.width = narrowest;
+    if (mark.width < 2)
+        mark.complaint = QStringLiteral("the %1 mark is only %2 pixel(s) wide")
+                             .arg(mark.colour.name())
+                             .arg(mark.width);
+    return mark;
+}
+
+/// The colour a person sees behind `control`'s focus mark: its own face, or for the
+/// pyramid's box, whose inside is pictures, the screen around it.
+QColor backgroundOf(QWidget* control) {
+    if (control->objectName() == QLatin1String("Picture1"))
+        return control->parentWidget()->palette().color(QPalette::Window);
+    if (qobject_cast<QComboBox*>(control))
+        return control->palette().color(QPalette::Base); // its field
+    return control->palette().color(control->backgroundRole());
+}
+
+/// A dark scheme whose every colour differs from the light one's.
+QPalette darkScheme() {
+    QPalette dark;
+    const std::pair<QPalette::ColorRole, QColor> roles[] = {
+        {QPalette::Window, QColor(0x2A, 0x2E, 0x32)},
+        {QPalette::WindowText, QColor(0xEE, 0xEE, 0xEC)},
+        {QPalette::Base, QColor(0x1B, 0x1E, 0x20)},
+        {QPalette::AlternateBase, QColor(0x23, 0x26, 0x29)},
+        {QPalette::Text, QColor(0xEC, 0xEC, 0xEA)},
+        {QPalette::Button, QColor(0x31, 0x36, 0x3B)},
+        {QPalette::ButtonText, QColor(0xFC, 0xFC, 0xF0)},
+        {QPalette::BrightText, QColor(0xFF, 0x80, 0x80)},
+        {QPalette::Light, QColor(0x40, 0x46, 0x4C)},
+        {QPalette::Midlight, QColor(0x38, 0x3D, 0x42)},
+        {QPalette::Mid, QColor(0x25, 0x28, 0x2B)},
+        {QPalette::Dark, QColor(0x14, 0x16, 0x18)},
+        {QPalette::Shadow, QColor(0x08, 0x08, 0x08)},
+        {QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9)},
+        {QPalette::HighlightedText, QColor(0x10, 0x10, 0x10)},
+        {QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3B)},
+        {QPalette::ToolTipText, QColor(0xFC, 0xFC, 0xF0)},
+    };
+    for (const auto& [role, colour] : roles)
+        dark.setColor(role, colour);
+    return dark;
+}
+
+/// Puts `scheme` in force as a desktop does when its scheme changes, and lets every window
+/// take it.
+void useScheme(const QPalette& scheme) {
+    QApplication::setPalette(scheme);
+    QCoreApplication::sendPostedEvents();
+}
+
+enum class Arrival { Start, EntryByKeyboard, EntryByMouse, Results, Menus, Health, Week, Credits };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Arrival)
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pyramidByKeyboard_data();
+    void pyramidByKeyboard();
+    void legendFollowsTheFocus_data();
+    void legendFollowsTheFocus();
+    void buttonsDescribedFromTheStart_data();
+    void buttonsDescribedFromTheStart();
+    void weekCellsNamedByDayAndMeal_data();
+    void weekCellsNamedByDayAndMeal();
+    void focusMarkShows_data();
+    void focusMarkShows();
+    void focusMarkOnArrival_data();
+    void focusMarkOnArrival();
+    void systemColoursFollowTheScheme_data();
+    void systemColoursFollowTheScheme();
+
+  private:
+    screens::Shell& shell() { return *m_program->shell; }
+    screens::Screen& screen(int number) { return shell().screen(screenNumbered(number)); }
+    [[nodiscard]] bool arrive(Arrival how);
+    [[nodiscard]] bool reach(int form, const QString& control);
+    QWidget* level(int k) {
+        return shell().screen<screens::Form4>().findChild<QWidget*>(
+            QStringLiteral("Image%1").arg(k));
+    }
+    QList<int> shownLevels();
+
+    std::unique_ptr<Program> m_program;
+    QPalette m_scheme; // the desktop's own, put back after every case
+};
+
+void KeyboardTest::initTestCase() {
+    testLog = qInstallMessageHandler(withoutPlatformNotes);
+    m_scheme = QApplication::palette();
+}
+
+void KeyboardTest::init() {
+    m_program = std::make_unique<Program>();
+    shell().start();
+    QVERIFY(QTest::qWaitForWindowActive(&shell().window()));
+}
+
+void KeyboardTest::cleanup() {
+    m_program->shell->end();
+    m_program.reset();
+    useScheme(m_scheme);
+}
+
+QList<int> KeyboardTest::shownLevels() {
+    QList<int> shown;
+    for (int k = 1; k <= 7; ++k)
+        if (!level(k)->isHidden())
+            shown << k;
+    return shown;
+}
+
+/// Gets to a screen as a person does; the start screen is on view already.
+bool KeyboardTest::arrive(Arrival how) {
+    QWidget* start = &shell().screen<screens::Form1>();
+    switch (how) {
+    case Arrival::Start:
+        return true;
+    case Arrival::EntryByKeyboard:
+        if (!tabTo(start, QStringLiteral("Command1")))
+            return false;
+        press(start, Qt::Key_Space);
+        return shell().onView() == &shell().screen<screens::Form2>();
+    case Arrival::EntryByMouse:
+        click(find(start, "Command1"));
+        return shell().onView() == &shell().screen<screens::Form2>();
+    case Arrival::Results:
+        putOnView(shell(), screens::ScreenId::Form3);
+        return true;
+    case Arrival::Menus:
+        putOnView(shell(), screens::ScreenId::Form3);
+        click(find(&shell().screen<screens::Form3>(), "Command3"));
+        return shell().onView() == &shell().screen<screens::Form4>();
+    case Arrival::Health:
+        putOnView(shell(), screens::ScreenId::Form3);
+        click(find(&shell().screen<screens::Form3>(), "Command4"));
+        return shell().onView() == &shell().screen<screens::Form5>();
+    case Arrival::Week:
+        if (!arrive(Arrival::Menus))
+            return false;
+        // Down on the closed list chooses the first menu.
+        QTest::keyClick(find(&shell().screen<screens::Form4>(), "Combo1"), Qt::Key_Down);
+        return shell().onView() == &shell().screen<screens::Form6>();
+    case Arrival::Credits:
+        m_program->dialogs.answers = {true};
+        click(find(start, "Command2"));
+        return shell().onView() == &shell().screen<screens::Form7>();
+    }
+    return false;
+}
+
+/// Puts the focus on `control` of `Form<form>` from the keyboard: Tab to it, or for the
+/// second radio button Down from the first, and for the pyramid's box once it has started.
+bool KeyboardTest::reach(int form, const QString& control) {
+    static const Arrival arrivals[] = {Arrival::Start,  Arrival::EntryByMouse, Arrival::Results,
+                                       Arrival::Menus,  Arrival::Health,       Arrival::Week,
+                                       Arrival::Credits};
+    if (!arrive(arrivals[form - 1]))
+        return false;
+    QWidget* page = &screen(form);
+    if (form == 2 && control == QLatin1String("Option2")) {
+        if (!tabTo(page, QStringLiteral("Option1")))
+            return false;
+        press(page, Qt::Key_Down);
+        return focusName() == control;
+    }
+    if (form == 4 && control == QLatin1String("Picture1")) {
+        if (!tabTo(page, QStringLiteral("Command1")))
+            return false;
+        press(page, Qt::Key_Space);
+    }
+    return tabTo(page, control);
+}
+
+// --- The pyramid ---------------------------------------------------------------------------
+
+void KeyboardTest::pyramidByKeyboard_data() {
+    QTest::addColumn<bool>("backwards"); // the box reached with Shift+Tab
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Tab, then Space") << false << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Tab, then Return") << false << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab, then keypad Enter")
+        << true << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void KeyboardTest::pyramidByKeyboard() {
+    QFETCH(bool, backwards);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    QVERIFY(arrive(Arrival::Menus));
+    screens::Form4& menus = shell().screen<screens::Form4>();
+    QWidget* box = find(&menus, "Picture1");
+    // Before the start the box is out of the round, which begins at the start button.
+    QCOMPARE(focusName(), QStringLiteral("Command1"));
+    QVERIFY(!tabRounds(&menus).contains(QStringLiteral("Picture1")));
+    QVERIFY(tabTo(&menus, QStringLiteral("Command1")));
+    press(&menus, Qt::Key_Space);
+    QCOMPARE(shownLevels(), (QList<int>{1, 7}));
+    // The start button is now disabled; its focus goes to the box, not on to the way back.
+    QCOMPARE(focusName(), QStringLiteral("Picture1"));
+
+    // The box stands first in the round, before the way back, and is found again there.
+    tab(&menus);
+    QCOMPARE(focusName(), QStringLiteral("Command2"));
+    tab(&menus, true);
+    QCOMPARE(focusName(), QStringLiteral("Picture1"));
+    tab(&menus, true);
+    QCOMPARE(focusName(), QStringLiteral("Combo1"));
+    QVERIFY2(tabTo(&menus, QStringLiteral("Picture1"), backwards),
+             qPrintable(tabRounds(&menus).join(u' ')));
+    // Each press reveals the level above the topmost one shown, as a click on it does.
+    for (int shown = 2; shown <= 6; ++shown) {
+        QTest::keyClick(box, Qt::Key(key), modifiers);
+        QList<int> expected;
+        for (int k = 1; k <= shown; ++k)
+            expected << k;
+        QCOMPARE(shownLevels(), expected << 7);
+        QCOMPARE(focusName(), QStringLiteral("Picture1"));
+    }
+    // The whole pyramid shows: a press does nothing more.
+    QTest::keyClick(box, Qt::Key(key), modifiers);
+    QCOMPARE(shownLevels(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(shell().onView(), &menus);
+
+    // Back at the heading alone, on a new arrival, the box leaves the round again.
+    QVERIFY(tabTo(&menus, QStringLiteral("Command2")));
+    press(&menus, Qt::Key_Space);
+    QCOMPARE(shell().onView(), &shell().screen<screens::Form3>());
+    click(find(&shell().screen<screens::Form3>(), "Command3"));
+    QCOMPARE(shownLevels(), QList<int>{7});
+    QVERIFY(!tabRounds(&menus).contains(QStringLiteral("Picture1")));
+}
+
+// --- The activity legend -------------------------------------------------------------------
+
+void KeyboardTest::legendFollowsTheFocus_data() {
+    QTest::addColumn<bool>("backwards");
+
+    QTest::newRow("Tab from the sex") << false;
+    QTest::newRow("Shift+Tab from the age") << true;
+}
+
+void KeyboardTest::legendFollowsTheFocus() {
+    QFETCH(bool, backwards);
+
+    QVERIFY(arrive(Arrival::EntryByMouse));
+    screens::Form2& entry = shell().screen<screens::Form2>();
+    auto* legend = find<QLabel>(&entry, "Label12");
+    QVERIFY(!legend->isVisible());
+    if (backwards)
+        QVERIFY(tabTo(&entry, QStringLiteral("Text3"), backwards));
+    QVERIFY(!legend->isVisible());
+    tab(&entry, backwards);
+    QCOMPARE(focusName(), QStringLiteral("Text4"));
+    QVERIFY(legend->isVisible());
+    // As after the mouse has left the box for another control, it stays ...
+    tab(&entry, backwards);
+    QVERIFY(focusName() != QLatin1String("Text4"));
+    QVERIFY(legend->isVisible());
+    // ... until the mouse passes over the bare background.
+    QTest::mouseMove(find(&entry, "Label11"));
+    QTest::mouseMove(&entry, QPoint(20, 740));
+    QVERIFY(!legend->isVisible());
+}
+
+// --- What a screen reader hears --------------------------------------------------------------
+
+void KeyboardTest::buttonsDescribedFromTheStart_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tip");
+
+    for (int form = 1; form <= 7; ++form)
+        for (const screens::Control& c : tableOf(form))
+            if (c.kind == screens::Kind::Button)
+                QTest::addRow("Form%d.%s", form, qPrintable(toQString(c.name)))
+                    << form << toQString(c.name) << toQString(c.hoverTip);
+}
+
+void KeyboardTest::buttonsDescribedFromTheStart() {
+    QFETCH(int, form);
+    QFETCH(QString, button);
+    QFETCH(QString, tip);
+
+    screens::Screen& page = putOnView(shell(), screenNumbered(form));
+    QWidget* w = find(&page, qPrintable(button));
+    QCOMPARE(reader(w)->text(QAccessible::Description), tip);
+    // The tip itself is still offered from the first hover on, and says the same.
+    QCOMPARE(w->toolTip(), QString());
+    hover(w);
+    QCOMPARE(w->toolTip(), tip);
+    QCOMPARE(reader(w)->text(QAccessible::Description), tip);
+}
+
+void KeyboardTest::weekCellsNamedByDayAndMeal_data() {
+    QTest::addColumn<int>("before"); // the menu shown first, or -1 for none
+    QTest::addColumn<int>("menu");
+
+    QTest::newRow("before any menu") << -1 << -1;
+    const int count = static_cast<int>(kalozon::MenuCatalogue().size());
+    for (int menu = 0; menu < count; ++menu)
+        QTest::addRow("menu %d after menu %d", menu + 1, (menu + 1) % count + 1)
+            << (menu + 1) % count << menu;
+}
+
+void KeyboardTest::weekCellsNamedByDayAndMeal() {
+    QFETCH(int, before);
+    QFETCH(int, menu);
+
+    static const QStringList days{"ΔΕΥΤΕΡΑ",   "ΤΡΙΤΗ",   "ΤΕΤΑΡΤΗ", "ΠΕΜΠΤΗ",
+                                  "ΠΑΡΑΣΚΕΥΗ", "ΣΑΒΒΑΤΟ", "ΚΥΡΙΑΚΗ"};
+    static const QStringList meals{"ΠΡΩΪΝΟ", "ΚΟΛΑΤΣΙΟ", "ΜΕΣΗΜΕΡΙΑΝΟ", "ΑΠΟΓΕΥΜΑΤΙΝΟ", "ΒΡΑΔΙΝΟ"};
+    screens::Form6& week = shell().screen<screens::Form6>();
+    putOnView(shell(), screens::ScreenId::Form6);
+    // The names are the headings as the grid shows them.
+    for (int d = 0; d < 7; ++d)
+        QCOMPARE(find<QLabel>(&week, qPrintable(QStringLiteral("Label%1").arg(2 + d)))->text(),
+                 days[d]);
+    for (int m = 0; m < 5; ++m)
+        QCOMPARE(find<QLabel>(&week, qPrintable(QStringLiteral("Label%1").arg(9 + m)))->text(),
+                 meals[m]);
+    if (before >= 0)
+        week.showMenu(kalozon::MenuCatalogue()[static_cast<std::size_t>(before)]);
+    if (menu >= 0)
+        week.showMenu(kalozon::MenuCatalogue()[static_cast<std::size_t>(menu)]);
+
+    for (int d = 0; d < 7; ++d)
+        for (int m = 0; m < 5; ++m) {
+            const QString dish =
+                menu < 0
+                    ? QString()
+                    : toQString(
+                          kalozon::MenuCatalogue()[static_cast<std::size_t>(menu)]
+                              .Cells[static_cast<std::size_t>(d)][static_cast<std::size_t>(m)]);
+            const QString expected = days[d] + QStringLiteral(", ") + meals[m] +
+                                     (dish.isEmpty() ? QString() : QStringLiteral(": ") + dish);
+            auto* cell =
+                find<QLabel>(&week, qPrintable(QStringLiteral("Label%1").arg(14 + 5 * d + m)));
+            QCOMPARE(cell->text(), dish);
+            QCOMPARE(reader(cell)->text(QAccessible::Name), expected);
+        }
+}
+
+// --- The focus mark --------------------------------------------------------------------------
+
+void KeyboardTest::focusMarkShows_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("highlight"); // the desktop's highlight, or invalid for its own
+
+    const QList<screens::Kind> focusable{screens::Kind::Button, screens::Kind::TextBox,
+                                         screens::Kind::Radio, screens::Kind::ComboBox,
+                                         screens::Kind::PictureBox};
+    for (int form = 1; form <= 7; ++form)
+        for (const screens::Control& c : tableOf(form))
+            if (c.tab >= 0 && focusable.contains(c.kind))
+                QTest::addRow("Form%d.%s", form, qPrintable(toQString(c.name)))
+                    << form << toQString(c.name) << QColor();
+    // The mark takes the desktop's highlight, whatever it is.
+    QTest::newRow("Form2.Text4, an orange highlight") << 2 << "Text4" << QColor(0xE0, 0x70, 0x00);
+    QTest::newRow("Form2.Option1, a magenta highlight")
+        << 2 << "Option1" << QColor(0xB0, 0x00, 0xB0);
+    QTest::newRow("Form4.Command1, a green highlight")
+        << 4 << "Command1" << QColor(0x00, 0x90, 0x40);
+    QTest::newRow("Form4.Picture1, a red highlight") << 4 << "Picture1" << QColor(0xD0, 0x10, 0x20);
+    QTest::newRow("Form5.Combo1, a dark blue highlight")
+        << 5 << "Combo1" << QColor(0x10, 0x20, 0x80);
+}
+
+void KeyboardTest::focusMarkShows() {
+    QFETCH(int, form);
+    QFETCH(QString, control);
+    QFETCH(QColor, highlight);
+
+    if (highlight.isValid()) {
+        QPalette scheme = m_scheme;
+        scheme.setColor(QPalette::Highlight, highlight);
+        useScheme(scheme);
+    }
+    QVERIFY2(reach(form, control), qPrintable(focusName()));
+    QWidget* w = find(&screen(form), qPrintable(control));
+    const QColor wanted = w->palette().color(QPalette::Highlight);
+    if (highlight.isValid())
+        QCOMPARE(wanted, highlight);
+
+    const Mark mark = findMark(w, wanted);
+    QVERIFY2(mark.complaint.isEmpty(), qPrintable(mark.complaint));
+    const QColor behind = backgroundOf(w);
+    QVERIFY2(contrast(mark.colour, behind) >= 3,
+             qPrintable(QStringLiteral("%1 on %2: %3")
+                            .arg(mark.colour.name(), behind.name())
+                            .arg(contrast(mark.colour, behind))));
+
+    // Where the focus can go on, the mark goes with it.
+    tab(&screen(form));
+    if (focusName() != control)
+        QVERIFY2(!findMark(w, wanted).complaint.isEmpty(), "the mark stays without the focus");
+}
+
+void KeyboardTest::focusMarkOnArrival_data() {
+    QTest::addColumn<Arrival>("how");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("start") << Arrival::Start << 1 << "Command2";
+    QTest::newRow("data entry, by keyboard") << Arrival::EntryByKeyboard << 2 << "Option1";
+    QTest::newRow("data entry, by mouse") << Arrival::EntryByMouse << 2 << "Option1";
+    QTest::newRow("results") << Arrival::Results << 3 << "Command2";
+    QTest::newRow("suggested menus") << Arrival::Menus << 4 << "Command1";
+    QTest::newRow("health problems") << Arrival::Health << 5 << "Command3";
+    QTest::newRow("weekly menu") << Arrival::Week << 6 << "Command3";
+    QTest::newRow("credits") << Arrival::Credits << 7 << "Command2";
+}
+
+void KeyboardTest::focusMarkOnArrival() {
+    QFETCH(Arrival, how);
+    QFETCH(int, form);
+    QFETCH(QString, focused);
+
+    QVERIFY(arrive(how));
+    QCOMPARE(shell().onView(), &screen(form));
+    QCOMPARE(focusName(), focused);
+    QWidget* w = QApplication::focusWidget();
+    const Mark mark = findMark(w, w->palette().color(QPalette::Highlight));
+    QVERIFY2(mark.complaint.isEmpty(), qPrintable(mark.complaint));
+    QVERIFY(contrast(mark.colour, backgroundOf(w)) >= 3);
+}
+
+// --- Colours of the desktop's scheme ---------------------------------------------------------
+
+void KeyboardTest::systemColoursFollowTheScheme_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("control"); // empty for the screen itself
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::addColumn<int>("schemeRole"); // the desktop's colour it shows, or -1 for `fixed`
+    QTest::addColumn<QColor>("fixed");
+
+    const auto follows = [](QPalette::ColorRole desktop) { return int(desktop); };
+    QTest::newRow("Form1 background: the workspace")
+        << 1 << "" << QPalette::Window << follows(QPalette::Dark) << QColor();
+    QTest::newRow("Form1.Label1 background: the workspace")
+        << 1 << "Label1" << QPalette::Window << follows(QPalette::Dark) << QColor();
+    QTest::newRow("Form1.Label1 text: fixed")
+        << 1 << "Label1" << QPalette::WindowText << -1 << QColor(0x00, 0x40, 0x40);
+    QTest::newRow("Form1.Command2 caption: button text")
+        << 1 << "Command2" << QPalette::ButtonText << follows(QPalette::ButtonText) << QColor();
+    QTest::newRow("Form1.Command2 face: fixed")
+        << 1 << "Command2" << QPalette::Button << -1 << QColor(0xFF, 0xC0, 0x80);
+    QTest::newRow("Form2 background: fixed")
+        << 2 << "" << QPalette::Window << -1 << QColor(0x80, 0x80, 0x00);
+    QTest::newRow("Form2.Label1 text: button text unless told")
+        << 2 << "Label1" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
+    QTest::newRow("Form2.Option1 text: button text unless told")
+        << 2 << "Option1" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
+    QTest::newRow("Form2.Text4 field: fixed")
+        << 2 << "Text4" << QPalette::Base << -1 << QColor(0xFF, 0xFF, 0xC0);
+    QTest::newRow("Form3.Command3 face: the workspace")
+        << 3 << "Command3" << QPalette::Button << follows(QPalette::Dark) << QColor();
+    QTest::newRow("Form4.Combo1 field: the desktop's base")
+        << 4 << "Combo1" << QPalette::Base << follows(QPalette::Base) << QColor();
+    QTest::newRow("Form5.Label2 text: highlighted text")
+        << 5 << "Label2" << QPalette::WindowText << follows(QPalette::HighlightedText) << QColor();
+    QTest::newRow("Form5.Label3 text: button text")
+        << 5 << "Label3" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
+    QTest::newRow("Form6.Label1 text: highlighted text")
+        << 6 << "Label1" << QPalette::WindowText << follows(QPalette::HighlightedText) << QColor();
+    QTest::newRow("Form6.Label1 background: fixed")
+        << 6 << "Label1" << QPalette::Window << -1 << QColor(0x00, 0x80, 0x00);
+    QTest::newRow("Form6.Image2 border: button text")
+        << 6 << "Image2" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
+}
+
+void KeyboardTest::systemColoursFollowTheScheme() {
+    QFETCH(int, form);
+    QFETCH(QString, control);
+    QFETCH(QPalette::ColorRole, role);
+    QFETCH(int, schemeRole);
+    QFETCH(QColor, fixed);
+
+    screens::Screen& page = putOnView(shell(), screenNumbered(form));
+    QWidget* w = control.isEmpty() ? &page : find(&page, qPrintable(control));
+    const QPalette light = m_scheme, dark = darkScheme();
+    const auto wanted = [&](const QPalette& scheme) {
+        return schemeRole < 0 ? fixed : scheme.color(QPalette::ColorRole(schemeRole));
+    };
+    if (schemeRole >= 0)
+        QVERIFY(wanted(light) != wanted(dark));
+    QCOMPARE(w->palette().color(role), wanted(light));
+
+    useScheme(dark);
+    QCOMPARE(w->palette().color(role), wanted(dark));
+    if (control.isEmpty()) {
+        // What shows of the bare background, too.
+        const QImage pixels = page.grab(QRect(1, page.height() - 3, 2, 2)).toImage();
+        QCOMPARE(pixels.pixelColor(0, 0), wanted(dark));
+    }
+    useScheme(light);
+    QCOMPARE(w->palette().color(role), wanted(light));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
