@@ -1,5 +1,6 @@
 #include "screens/controls.h"
 
+#include "screens/typeface.h"
 #include "screens/widgets.h"
 
 #include <QApplication>
@@ -34,43 +35,10 @@ QColor Colour::resolve(const QPalette& palette) const {
     return {};
 }
 
-int pixels(int twips, double scale) {
-    return scale == 1 ? pixels(twips) : static_cast<int>(std::lround(twips * scale / 15));
-}
-
-void registerTypeface(bool italic) {
-    const auto add = [](std::initializer_list<const char*> faces) {
-        for (const char* face : faces) {
-            const QString path =
-                QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face));
-            // Stored uncompressed, the faces are read by the font engine where the program
-            // holds them instead of from a copy.
-            const QResource font(path);
-            if (font.compressionAlgorithm() == QResource::NoCompression)
-                QFontDatabase::addApplicationFontFromData(
-                    QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
-                                            static_cast<qsizetype>(font.size())));
-            else
-                QFontDatabase::addApplicationFont(path);
-        }
-        return true;
-    };
-    static const bool upright = add({"Regular", "Bold"});
-    (void)upright;
-    if (italic) {
-        static const bool slanted = add({"Italic", "BoldItalic"});
-        (void)slanted;
-    }
-}
-
-QFont Font::toQFont(double scale) const {
+QFont Font::toQFont(Scale scale) const {
     registerTypeface(italic);
     QFont font(QStringLiteral("Liberation Sans"));
-    // Scaled down, the font takes the whole pixel below: small sizes draw relatively wider,
-    // and a text that fits its rectangle as designed must still fit it there.
-    const double pixels = points * 96 / 72;
-    font.setPixelSize(
-        static_cast<int>(scale == 1 ? std::round(pixels) : std::floor(pixels * scale)));
+    font.setPixelSize(scale.fontPixels(points));
     font.setBold(bold);
     font.setItalic(italic);
     return font;
@@ -122,16 +90,6 @@ QWidget* create(const Control& c, QWidget* parent) {
         return new ChoiceList(parent);
     }
     return nullptr;
-}
-
-// Scaled down, each edge goes to its nearest pixel, so neighbours neither overlap nor part
-// and no control loses more than a pixel of its share.
-QRect scaledRect(const Rect& twips, double scale) {
-    if (scale == 1)
-        return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
-    const int left = pixels(twips.left, scale), top = pixels(twips.top, scale);
-    return QRect(QPoint(left, top), QPoint(pixels(twips.left + twips.width, scale) - 1,
-                                           pixels(twips.top + twips.height, scale) - 1));
 }
 
 // What a widget's colours are: a screen's background, a field's (text box, list) or any
@@ -212,7 +170,7 @@ Part partOf(Kind kind) {
 
 } // namespace
 
-BuiltControls buildControls(QWidget* window, ControlTable table, double scale) {
+BuiltControls buildControls(QWidget* window, ControlTable table, Scale scale) {
     QHash<QString, QWidget*> controls;
     std::vector<std::pair<int, QWidget*>> focusable;
     // The screen's own class is still under construction here: its caption names it.
@@ -236,7 +194,7 @@ BuiltControls buildControls(QWidget* window, ControlTable table, double scale) {
         }
         QWidget* w = create(c, parent);
         w->setObjectName(name);
-        w->setGeometry(scaledRect(c.twips, scale));
+        w->setGeometry(scale.rect(c.twips));
         applyColours(w, c.kind, c.back, c.fore);
         w->setFont(c.font.toQFont(scale));
         w->setVisible(c.visible);

@@ -4,6 +4,8 @@
 // name, kind, caption, rectangle in twips, colours, font, border, alignment, tab index.
 // buildControls() turns a table into widgets.
 
+#include "screens/scale.h"
+
 #include <QColor>
 #include <QHash>
 #include <QString>
@@ -17,15 +19,6 @@ class QPalette;
 class QWidget;
 
 namespace screens {
-
-/// Twips of the design to pixels at 96 dots per inch.
-constexpr int pixels(int twips) {
-    return (twips + 7) / 15;
-}
-
-/// Twips to pixels on a screen drawn `scale` times its designed size: the nearest pixel
-/// to twips × scale / 15, and exactly pixels(twips) at scale 1.
-int pixels(int twips, double scale);
 
 enum class Kind { Label, Button, TextBox, Radio, Picture, PictureBox, ComboBox };
 enum class Align { Left, Centre };
@@ -48,11 +41,6 @@ inline constexpr Colour AppWorkspace{Colour::Role::AppWorkspace, 0};
 inline constexpr Colour HighlightedText{Colour::Role::HighlightedText, 0};
 inline constexpr Colour ButtonText{Colour::Role::ButtonText, 0};
 
-/// Registers the embedded Liberation Sans, which stands in for every face of the design so
-/// the program looks the same on every desktop: the upright faces, and with `italic` the
-/// italic ones too, which few texts use and are registered only when first asked for.
-void registerTypeface(bool italic);
-
 /// A font of the design: size in points, weight and slant. Every face of the design is
 /// drawn in Liberation Sans, which carries Greek.
 struct Font {
@@ -60,14 +48,9 @@ struct Font {
     bool bold = false;
     bool italic = false;
 
-    /// The font in pixels (points × 96 / 72, to the nearest pixel; scaled down, times the
-    /// scale and to the pixel below), so text fits its rectangle whatever the desktop's
-    /// font DPI.
-    QFont toQFont(double scale = 1) const;
-};
-
-struct Rect {
-    int left = 0, top = 0, width = 0, height = 0; // twips
+    /// The font at `scale`, in pixels (Scale::fontPixels), so text fits its rectangle
+    /// whatever the desktop's font DPI.
+    QFont toQFont(Scale scale = Scale()) const;
 };
 
 struct Control {
@@ -129,7 +112,7 @@ struct BuiltControls {
 /// A control with a hover tip tells screen readers the tip from the start. A table that
 /// names a control twice, or puts a control in a container declared after it, stops the
 /// program.
-BuiltControls buildControls(QWidget* window, ControlTable table, double scale = 1);
+BuiltControls buildControls(QWidget* window, ControlTable table, Scale scale = Scale());
 
 /// Gives `w` the colours a control of `kind` has in the design: `back` behind it and `fore`
 /// for its text. Colours of the desktop's scheme are taken again whenever the scheme changes

@@ -16,8 +16,8 @@ Screen::Screen(Shell& shell, std::u16string_view caption, Colour background, Con
     : QWidget(&shell.window()), m_shell(shell) {
     installAccessibility();
     setWindowTitle(toQString(caption));
-    const double scale = shell.scale();
-    setFixedSize(pixels(ClientWidth * 15, scale), pixels(ClientHeight * 15, scale));
+    const Scale scale = shell.scale();
+    setFixedSize(scale.pixels(ClientWidth * 15), scale.pixels(ClientHeight * 15));
     applyBackground(this, background);
     setAutoFillBackground(true);
     setMouseTracking(true);

@@ -1,0 +1,42 @@
+#pragma once
+
+// The one rule that turns the design's twips and points into pixels.
+
+#include <QRect>
+
+namespace screens {
+
+/// Twips of the design to pixels at 96 dots per inch, to the nearest pixel.
+constexpr int pixels(int twips) {
+    return (twips + 7) / 15;
+}
+
+/// A rectangle in twips, measured from its container's top-left corner.
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+/// The factor by which the screens are drawn, and how lengths and fonts round at it. At 1
+/// everything is the designed pixel exactly. Scaled down, each edge goes to its nearest pixel,
+/// so neighbours neither overlap nor part and no control loses more than a pixel of its
+/// share, and a font takes the whole pixel below, so a text that fits its rectangle as
+/// designed still fits it.
+class Scale {
+  public:
+    constexpr explicit Scale(double factor = 1) : m_factor(factor) {}
+
+    constexpr double factor() const { return m_factor; }
+
+    /// `twips` in pixels: pixels(twips) at 1, else the nearest pixel to twips × factor / 15.
+    int pixels(int twips) const;
+    /// `twips` in pixels, each edge on its nearest pixel.
+    QRect rect(const Rect& twips) const;
+    /// The pixel size of a font of `points`: points × 96 / 72 to the nearest pixel at 1,
+    /// else times the factor and to the pixel below.
+    int fontPixels(double points) const;
+
+  private:
+    double m_factor;
+};
+
+} // namespace screens
