@@ -3,6 +3,7 @@
 #include "screens/accessibility.h"
 #include "screens/input_guard.h"
 #include "screens/screen.h"
+#include "screens/typeface.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -19,12 +20,12 @@ namespace {
 
 double desktopScale() {
     const QScreen* desktop = QGuiApplication::primaryScreen();
-    return desktop ? fitScale(desktop->availableGeometry().size(), AssumedFrame) : 1;
+    return desktop ? windowScale(desktop->availableGeometry().size(), AssumedFrame) : 1;
 }
 
 } // namespace
 
-double fitScale(QSize available, QMargins frame) {
+double windowScale(QSize available, QMargins frame) {
     const double width = available.width() - frame.left() - frame.right();
     const double height = available.height() - frame.top() - frame.bottom();
     const double fits = std::min(width / ClientWidth, height / ClientHeight);
@@ -49,8 +50,8 @@ class Window : public QWidget {
         setObjectName(QStringLiteral("Window"));
         installAccessibility();
         presentAsFrame(this);
-        const double scale = shell.scale();
-        setFixedSize(pixels(ClientWidth * 15, scale), pixels(ClientHeight * 15, scale));
+        const Scale scale = shell.scale();
+        setFixedSize(scale.pixels(ClientWidth * 15), scale.pixels(ClientHeight * 15));
     }
 
   protected:

@@ -13,6 +13,7 @@
 
 #include "core/number_format.h"
 #include "screens/dialogs.h"
+#include "screens/scale.h"
 #include "screens/screen_list.h"
 
 #include <QMargins>
@@ -36,7 +37,7 @@ inline constexpr QMargins AssumedFrame{4, 32, 4, 4};
 /// The scale at which the window's client area (1024 × 768 at scale 1) with `frame` around
 /// it fits `available`: 1 where it fits as designed, else the largest hundredth that fits,
 /// but never below MinScale.
-double fitScale(QSize available, QMargins frame);
+double windowScale(QSize available, QMargins frame);
 
 /// The client area of size `client` placed so that it and its `frame` are centred on
 /// `available`; where they are larger, the frame's top-left corner is `available`'s.
@@ -61,8 +62,8 @@ class Shell {
     /// available area.
     void start();
 
-    /// The factor by which every screen's rectangles and fonts are drawn.
-    double scale() const { return m_scale; }
+    /// The scale at which every screen's rectangles and fonts are drawn.
+    Scale scale() const { return m_scale; }
 
     /// The program's one window, whose pages the screens are.
     QWidget& window() const;
@@ -103,7 +104,7 @@ class Shell {
     /// The window's caption becomes `caption`.
     void showCaption(const QString& caption);
 
-    double m_scale = 1;
+    Scale m_scale;
     bool m_ending = false;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<InputGuard> m_guard;
