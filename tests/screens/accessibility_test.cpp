@@ -1,8 +1,9 @@
 // What a screen reader is told: one frame named by the caption of the page on view, the
-// pictures as images, the pyramid's box as a panel, and the pyramid revealed through the
-// press action of the level that invites a click.
+// text boxes and buttons by name, the pictures as images, the pyramid's box as a panel, and
+// the pyramid revealed through the press action of the level that invites a click.
 
 #include "content/menu_catalogue.h"
+#include "gui_test.h"
 #include "screen_test_support.h"
 #include "screens/form1.h"
 #include "screens/form2.h"
@@ -44,31 +45,23 @@ void act(QWidget* w, const QString& name) {
     actions->doAction(name);
 }
 
-QtMessageHandler testLog = nullptr;
-
-/// Passes every message on to the test's log except the headless platform's note that it
-/// cannot raise a window, which every move between screens would print.
-void withoutPlatformNotes(QtMsgType kind, const QMessageLogContext& context, const QString& text) {
-    if (text != QLatin1String("This plugin does not support raise()"))
-        testLog(kind, context, text);
-}
-
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public GuiTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { testLog = qInstallMessageHandler(withoutPlatformNotes); }
     void init();
-    void cleanup();
 
     void oneFrameNamedByTheCaptionOnView_data();
     void oneFrameNamedByTheCaptionOnView();
     void moveAnnouncesCaptionAndFocus();
     void frameNameFollowsTheCaption();
+    void controlsNamed_data();
+    void controlsNamed();
     void picturesAreImages_data();
     void picturesAreImages();
+    void everyPictureIsDescribed();
     void pyramidBoxIsAPanel();
     void pressOfferedWhileALevelInvites_data();
     void pressOfferedWhileALevelInvites();
@@ -76,7 +69,6 @@ class AccessibilityTest : public QObject {
     void pressNoLongerOfferedDoesNothing();
 
   private:
-    screens::Shell& shell() { return *m_program->shell; }
     screens::Screen& screen(int number);
     [[nodiscard]] bool openMenus();
     QWidget* level(int k) {
@@ -84,8 +76,6 @@ class AccessibilityTest : public QObject {
             QStringLiteral("Image%1").arg(k));
     }
     QList<int> shownLevels();
-
-    std::unique_ptr<Program> m_program;
 };
 
 screens::Screen& AccessibilityTest::screen(int number) {
@@ -111,39 +101,40 @@ QList<int> AccessibilityTest::shownLevels() {
 
 void AccessibilityTest::init() {
     // Every case starts on the results screen of a fresh program.
-    m_program = std::make_unique<Program>();
-    shell().start();
+    QVERIFY(startProgram());
     shell().move(shell().screen<screens::Form1>(), shell().screen<screens::Form3>());
     QVERIFY(QTest::qWaitForWindowExposed(&shell().screen<screens::Form3>()));
 }
 
-void AccessibilityTest::cleanup() {
-    // The program ends as a person ends it, so no screen is on view while it is destroyed.
-    m_program->shell->end();
-    m_program.reset();
-}
-
 void AccessibilityTest::oneFrameNamedByTheCaptionOnView_data() {
     QTest::addColumn<int>("number");
+    QTest::addColumn<int>("menu"); // the weekly menu shown before the page comes on view, or -1
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("Form1") << 1 << QStringLiteral("ΚΑΛΟΖΩΝ");
-    QTest::newRow("Form2") << 2 << QStringLiteral("ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ");
-    QTest::newRow("Form3") << 3 << QStringLiteral("ΑΠΟΤΕΛΕΣΜΑΤΑ");
-    QTest::newRow("Form4") << 4 << QStringLiteral("ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ");
-    QTest::newRow("Form5") << 5 << QStringLiteral("ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ");
-    QTest::newRow("Form6 before any menu") << 6 << QStringLiteral(" ");
-    QTest::newRow("Form7") << 7 << QStringLiteral("ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ");
+    QTest::newRow("Form1") << 1 << -1 << QStringLiteral("ΚΑΛΟΖΩΝ");
+    QTest::newRow("Form2") << 2 << -1 << QStringLiteral("ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ");
+    QTest::newRow("Form3") << 3 << -1 << QStringLiteral("ΑΠΟΤΕΛΕΣΜΑΤΑ");
+    QTest::newRow("Form4") << 4 << -1 << QStringLiteral("ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ");
+    QTest::newRow("Form5") << 5 << -1 << QStringLiteral("ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ");
+    QTest::newRow("Form6 before any menu") << 6 << -1 << QStringLiteral(" ");
+    QTest::newRow("Form6 with the 2400-calorie menu")
+        << 6 << 3 << QStringLiteral("ΜΕΝΟY 2400 ΘΕΡΜΙΔΩΝ");
+    QTest::newRow("Form7") << 7 << -1 << QStringLiteral("ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ");
 }
 
 void AccessibilityTest::oneFrameNamedByTheCaptionOnView() {
     QFETCH(int, number);
+    QFETCH(int, menu);
     QFETCH(QString, caption);
 
+    if (menu >= 0)
+        shell().screen<screens::Form6>().showMenu(
+            kalozon::MenuCatalogue()[static_cast<std::size_t>(menu)]);
     screens::Screen& page = putOnView(shell(), screenNumbered(number));
     QAccessibleInterface* frame = reader(&shell().window());
     QCOMPARE(frame->role(), QAccessible::Window);
     QCOMPARE(frame->text(QAccessible::Name), caption);
+    QCOMPARE(frame->text(QAccessible::Name), page.windowTitle());
     // The page is part of the frame, not a window of its own.
     QVERIFY(reader(&page)->role() != QAccessible::Window);
     QCOMPARE(reader(&page)->parent(), frame);
@@ -197,6 +188,29 @@ void AccessibilityTest::frameNameFollowsTheCaption() {
     QCOMPARE(frame->role(), QAccessible::Window);
 }
 
+void AccessibilityTest::controlsNamed_data() {
+    QTest::addColumn<QString>("control"); // "FormN.Name"
+    QTest::addColumn<QString>("name");
+
+    // The text boxes are named by the headings beside them.
+    QTest::newRow("Form2.Text1") << QStringLiteral("Form2.Text1") << QStringLiteral("ΒΑΡΟΣ");
+    QTest::newRow("Form2.Text2") << QStringLiteral("Form2.Text2") << QStringLiteral("ΥΨΟΣ");
+    QTest::newRow("Form2.Text3") << QStringLiteral("Form2.Text3") << QStringLiteral("ΗΛΙΚΙΑ");
+    QTest::newRow("Form2.Text4") << QStringLiteral("Form2.Text4")
+                                 << QStringLiteral("ΔΡΑΣΤΗΡΙΟΤΗΤΑ");
+    QTest::newRow("Form2.Command1")
+        << QStringLiteral("Form2.Command1") << QStringLiteral("Υπολογίστε Αποτελέσματα");
+}
+
+void AccessibilityTest::controlsNamed() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    QWidget* page = &shell().screen(screenNamed(control.section(u'.', 0, 0)));
+    QCOMPARE(reader(find(page, qPrintable(control.section(u'.', 1))))->text(QAccessible::Name),
+             name);
+}
+
 void AccessibilityTest::picturesAreImages_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("picture");
@@ -221,6 +235,14 @@ void AccessibilityTest::picturesAreImages() {
     QCOMPARE(image->role(), QAccessible::Graphic);
     QCOMPARE(image->text(QAccessible::Name), description);
     QCOMPARE(image->text(QAccessible::Description), description);
+}
+
+void AccessibilityTest::everyPictureIsDescribed() {
+    // Every picture on every page, whether its screen's table lists it or not.
+    for (const screens::ScreenEntry& entry : screens::screenTable())
+        for (QWidget* picture : shell().screen(entry.id).findChildren<screens::Picture*>())
+            QVERIFY2(!picture->accessibleDescription().isEmpty(),
+                     qPrintable(toQString(entry.name) + '.' + picture->objectName()));
 }
 
 void AccessibilityTest::pyramidBoxIsAPanel() {

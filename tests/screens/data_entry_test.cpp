@@ -1,5 +1,6 @@
-// Data entry and results: the road of one assessment, its messages, the legend and tips.
+// Data entry and results: the road of one assessment, its messages and the legend.
 
+#include "gui_test.h"
 #include "screen_test_support.h"
 
 #include "screens/form1.h"
@@ -15,7 +16,7 @@
 
 using namespace testing_support;
 
-class DataEntryTest : public QObject {
+class DataEntryTest : public GuiTest {
     Q_OBJECT
 
   private slots:
@@ -32,14 +33,11 @@ class DataEntryTest : public QObject {
     void computingAgainOverwritesEveryLine();
     void legendFollowsTheMouse_data();
     void legendFollowsTheMouse();
-    void hoverTips_data();
-    void hoverTips();
 
   private:
     void enter(const QStringList& values);
     QStringList resultLines() const;
 
-    std::unique_ptr<Program> m_program;
     screens::Form2* m_entry = nullptr;
     screens::Form3* m_results = nullptr;
 };
@@ -47,16 +45,15 @@ class DataEntryTest : public QObject {
 void DataEntryTest::init() {
     // A fresh program on the data-entry screen, in the point locale unless a row says otherwise.
     QLocale::setDefault(QLocale::c());
-    m_program = std::make_unique<Program>();
-    m_program->shell->start();
-    click(find(&m_program->shell->screen<screens::Form1>(), "Command1"));
-    m_entry = &m_program->shell->screen<screens::Form2>();
-    m_results = &m_program->shell->screen<screens::Form3>();
+    QVERIFY(startProgram());
+    click(find(&shell().screen<screens::Form1>(), "Command1"));
+    m_entry = &shell().screen<screens::Form2>();
+    m_results = &shell().screen<screens::Form3>();
     QVERIFY(QTest::qWaitForWindowExposed(m_entry));
 }
 
 void DataEntryTest::cleanup() {
-    m_program.reset();
+    endProgram();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -126,7 +123,7 @@ void DataEntryTest::assessment() {
     QVERIFY(m_results->isVisible());
     QVERIFY(!m_entry->isVisible());
     QCOMPARE(resultLines(), lines);
-    QVERIFY(m_program->dialogs.informed.isEmpty());
+    QVERIFY(program().dialogs.informed.isEmpty());
 }
 
 void DataEntryTest::validationMessages_data() {
@@ -153,8 +150,8 @@ void DataEntryTest::validationMessages() {
     QFETCH(QStringList, messages);
     enter(values);
     click(find(m_entry, "Command1"));
-    QCOMPARE(m_program->dialogs.informed, messages);
-    QCOMPARE(m_program->dialogs.titles, QStringList(messages.size(), "Error"));
+    QCOMPARE(program().dialogs.informed, messages);
+    QCOMPARE(program().dialogs.titles, QStringList(messages.size(), "Error"));
     QVERIFY(m_entry->isVisible());
     QVERIFY(!m_results->isVisible());
     const char* names[] = {"Text1", "Text2", "Text3", "Text4"};
@@ -202,14 +199,13 @@ void DataEntryTest::randomThenComputeAlwaysReachesTheResults() {
             first = drawn;
         click(find(m_entry, "Command1"));
         QVERIFY2(m_results->isVisible(), qPrintable(drawn.join(u' ')));
-        QVERIFY(m_program->dialogs.informed.isEmpty());
+        QVERIFY(program().dialogs.informed.isEmpty());
         click(find(m_results, "Command1"));
     }
     // A fresh program draws the same first sample.
-    m_program = std::make_unique<Program>();
-    m_program->shell->start();
-    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
-    click(find(&m_program->shell->screen<screens::Form1>(), "Command1"));
+    QVERIFY(startProgram());
+    screens::Form2& entry = shell().screen<screens::Form2>();
+    click(find(&shell().screen<screens::Form1>(), "Command1"));
     click(find(&entry, "Command3"));
     QStringList again;
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
@@ -252,60 +248,6 @@ void DataEntryTest::legendFollowsTheMouse() {
     else
         QTest::mouseMove(find(m_entry, qPrintable(over)));
     QCOMPARE(legend->isVisible(), shown);
-}
-
-void DataEntryTest::hoverTips_data() {
-    QTest::addColumn<int>("form");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("tip");
-    QTest::newRow("start, continue") << 1 << "Command1"
-                                     << "Συνέχεια στο πρόγραμμα";
-    QTest::newRow("start, exit") << 1 << "Command2"
-                                 << "Έξοδος από το πρόγραμμα";
-    QTest::newRow("entry, compute") << 2 << "Command1"
-                                    << "Υπολογισμός αποτελεσμάτων με βάση τα δεδομένα που δόθηκαν";
-    QTest::newRow("entry, new data") << 2 << "Command2"
-                                     << "Σβήσιμο των παλιών και εισαγωγή νέων δεδομένων";
-    QTest::newRow("entry, random") << 2 << "Command3"
-                                   << "Το πρόγραμμα παράγει τυχαία νούμερα";
-    QTest::newRow("entry, exit") << 2 << "Command4"
-                                 << "Έξοδος από το πρόγραμμα";
-    QTest::newRow("entry, text box has none") << 2 << "Text4"
-                                              << "";
-    QTest::newRow("results, new data")
-        << 3 << "Command1"
-        << "Επιστροφή στην προηγούμενη οθόνη για εισαγωγή νέων στοιχείων";
-    QTest::newRow("results, exit") << 3 << "Command2"
-                                   << "Έξοδος από το πρόγραμμα";
-    QTest::newRow("results, menus") << 3 << "Command3"
-                                    << "Προτείνονται διάφορα εβδομαδιαία μενού";
-    QTest::newRow("results, health")
-        << 3 << "Command4"
-        << "Εμφανίζονται πιθανά προβλήματα υγείας ανάλογα με τον Δ.Μ.Σ.";
-    QTest::newRow("results, picture has none") << 3 << "Image1"
-                                               << "";
-}
-
-void DataEntryTest::hoverTips() {
-    QFETCH(int, form);
-    QFETCH(QString, control);
-    QFETCH(QString, tip);
-    QWidget* screen = m_entry;
-    if (form == 1) {
-        screen = &m_program->shell->screen<screens::Form1>();
-        m_program->shell->move(*m_entry, m_program->shell->screen<screens::Form1>());
-    } else if (form == 3) {
-        click(find(m_entry, "Command3"));
-        click(find(m_entry, "Command1"));
-        screen = m_results;
-    }
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
-    QWidget* w = find(screen, qPrintable(control));
-    QVERIFY(w->toolTip().isEmpty()); // offered from the first hover on
-    hover(w);
-    QCOMPARE(w->toolTip(), tip);
-    hover(w);
-    QCOMPARE(w->toolTip(), tip);
 }
 
 QTEST_MAIN(DataEntryTest)

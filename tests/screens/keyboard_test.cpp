@@ -4,6 +4,7 @@
 // that follow the desktop's scheme while the program runs.
 
 #include "content/menu_catalogue.h"
+#include "gui_test.h"
 #include "screen_test_support.h"
 #include "screens/form1.h"
 #include "screens/form2.h"
@@ -30,16 +31,6 @@ using namespace testing_support;
 using screens::toQString;
 
 namespace {
-
-QtMessageHandler testLog = nullptr;
-
-/// Passes every message on to the test's log except the headless platform's notes that it
-/// cannot raise a window or grab the keyboard, which every move and open list would print.
-void withoutPlatformNotes(QtMsgType kind, const QMessageLogContext& context, const QString& text) {
-    if (text != QLatin1String("This plugin does not support raise()") &&
-        text != QLatin1String("This plugin does not support grabbing the keyboard"))
-        testLog(kind, context, text);
-}
 
 QAccessibleInterface* reader(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w);
@@ -243,7 +234,7 @@ enum class Arrival { Start, EntryByKeyboard, EntryByMouse, Results, Menus, Healt
 
 Q_DECLARE_METATYPE(Arrival)
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public GuiTest {
     Q_OBJECT
 
   private slots:
@@ -267,7 +258,6 @@ class KeyboardTest : public QObject {
     void systemColoursFollowTheScheme();
 
   private:
-    screens::Shell& shell() { return *m_program->shell; }
     screens::Screen& screen(int number) { return shell().screen(screenNumbered(number)); }
     [[nodiscard]] bool arrive(Arrival how);
     [[nodiscard]] bool reach(int form, const QString& control);
@@ -277,24 +267,21 @@ class KeyboardTest : public QObject {
     }
     QList<int> shownLevels();
 
-    std::unique_ptr<Program> m_program;
     QPalette m_scheme; // the desktop's own, put back after every case
 };
 
 void KeyboardTest::initTestCase() {
-    testLog = qInstallMessageHandler(withoutPlatformNotes);
+    GuiTest::initTestCase();
     m_scheme = QApplication::palette();
 }
 
 void KeyboardTest::init() {
-    m_program = std::make_unique<Program>();
-    shell().start();
+    QVERIFY(startProgram());
     QVERIFY(QTest::qWaitForWindowActive(&shell().window()));
 }
 
 void KeyboardTest::cleanup() {
-    m_program->shell->end();
-    m_program.reset();
+    GuiTest::cleanup();
     useScheme(m_scheme);
 }
 
@@ -338,7 +325,7 @@ bool KeyboardTest::arrive(Arrival how) {
         QTest::keyClick(find(&shell().screen<screens::Form4>(), "Combo1"), Qt::Key_Down);
         return shell().onView() == &shell().screen<screens::Form6>();
     case Arrival::Credits:
-        m_program->dialogs.answers = {true};
+        program().dialogs.answers = {true};
         click(find(start, "Command2"));
         return shell().onView() == &shell().screen<screens::Form7>();
     }

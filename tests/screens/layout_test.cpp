@@ -1,7 +1,8 @@
-// Layout and accessibility: every text fits its rectangle in the font it is drawn in, at the
-// designed size and at the smallest scale a small desktop may need, the program's typeface
-// is the embedded one, and screen readers get names for everything.
+// Layout: every text fits its rectangle in the font it is drawn in, at the designed size and
+// at the smallest scale a small desktop may need, and the program's typeface is the embedded
+// one.
 
+#include "gui_test.h"
 #include "screen_test_support.h"
 
 #include "content/health_advice.h"
@@ -14,9 +15,7 @@
 #include "screens/form5.h"
 #include "screens/form6.h"
 #include "screens/form7.h"
-#include "screens/widgets.h"
 
-#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -28,11 +27,10 @@
 
 using namespace testing_support;
 
-class LayoutTest : public QObject {
+class LayoutTest : public GuiTest {
     Q_OBJECT
 
   private slots:
-    void init();
     void cleanup();
 
     void scaleFits_data();
@@ -47,28 +45,22 @@ class LayoutTest : public QObject {
     void variableTextsFit_data();
     void variableTextsFit();
     void typefaceIsEmbeddedLiberationSans();
-    void accessibleNames();
 
   private:
     QList<screens::Screen*> allScreens();
     /// A fresh program whose screens are drawn at `scale`.
     screens::Shell& scaled(double scale);
-    std::unique_ptr<Program> m_program;
     std::unique_ptr<screens::Shell> m_scaled;
 };
 
-void LayoutTest::init() {
-    // A fresh program, so every screen shows its designed captions.
-    m_program = std::make_unique<Program>();
-}
-
 void LayoutTest::cleanup() {
+    // The scaled program answers through the program's dialogs: it goes first.
     m_scaled.reset();
-    m_program.reset();
+    GuiTest::cleanup();
 }
 
 QList<screens::Screen*> LayoutTest::allScreens() {
-    screens::Shell& s = m_scaled ? *m_scaled : *m_program->shell;
+    screens::Shell& s = m_scaled ? *m_scaled : shell();
     QList<screens::Screen*> all;
     for (const screens::ScreenEntry& entry : screens::screenTable())
         all << &s.screen(entry.id);
@@ -76,7 +68,7 @@ QList<screens::Screen*> LayoutTest::allScreens() {
 }
 
 screens::Shell& LayoutTest::scaled(double scale) {
-    m_scaled = std::make_unique<screens::Shell>(m_program->dialogs, scale);
+    m_scaled = std::make_unique<screens::Shell>(program().dialogs, scale);
     return *m_scaled;
 }
 
@@ -146,7 +138,7 @@ void LayoutTest::scaleFits() {
     QFETCH(QSize, available);
     QFETCH(QMargins, frame);
     QFETCH(double, scale);
-    QCOMPARE(screens::fitScale(available, frame), scale);
+    QCOMPARE(screens::windowScale(available, frame), scale);
 }
 
 void LayoutTest::startScreenCentred_data() {
@@ -238,7 +230,7 @@ void LayoutTest::fixedCaptionsFit() {
 }
 
 void LayoutTest::legendBreaksIntoHeadingAndLevels() {
-    auto* legend = find<QLabel>(&m_program->shell->screen<screens::Form2>(), "Label12");
+    auto* legend = find<QLabel>(&shell().screen<screens::Form2>(), "Label12");
     QCOMPARE(legend->text().size(), 375);
     const QFontMetrics metrics(legend->font());
     const QRect needed =
@@ -256,39 +248,39 @@ void LayoutTest::variableTextsFit_data() {
 
 void LayoutTest::variableTextsFit() {
     QFETCH(double, scale);
-    screens::Shell& shell = scale == 1 ? *m_program->shell : scaled(scale);
+    screens::Shell& drawn = scale == 1 ? shell() : scaled(scale);
     // The widest result lines: a one-decimal index and the longest category label.
     kalozon::HealthResults widest;
     widest.Bmi = 38.8;
     widest.Category = kalozon::BodyCategory::MildlyObese;
     widest.IdealWeight = widest.MinIdealWeight = widest.MaxIdealWeight = 116;
     widest.DailyCalories = 4500;
-    shell.screen<screens::Form3>().showResults(
+    drawn.screen<screens::Form3>().showResults(
         kalozon::ComposeResultLines(widest, kalozon::GreekFormat));
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"}) {
-        auto* line = find<QLabel>(&shell.screen<screens::Form3>(), name);
+        auto* line = find<QLabel>(&drawn.screen<screens::Form3>(), name);
         QVERIFY2(overflow(line, line->text()).isEmpty(), name);
     }
     // Every cell of every menu fits its cell.
-    auto* cell = find<QLabel>(&shell.screen<screens::Form6>(), "Label14");
+    auto* cell = find<QLabel>(&drawn.screen<screens::Form6>(), "Label14");
     for (const kalozon::WeeklyMenu& menu : kalozon::MenuCatalogue()) {
         for (const auto& day : menu.Cells)
             for (const auto text : day) {
                 const QString problem = overflow(cell, screens::toQString(text));
                 QVERIFY2(problem.isEmpty(), qPrintable(screens::toQString(text) + ": " + problem));
             }
-        auto* title = find<QLabel>(&shell.screen<screens::Form6>(), "Label1");
+        auto* title = find<QLabel>(&drawn.screen<screens::Form6>(), "Label1");
         QVERIFY(overflow(title, screens::toQString(menu.Title)).isEmpty());
     }
     // Every advice fits the health-problems labels.
     for (const kalozon::HealthAdvice& advice : kalozon::HealthAdviceCatalogue()) {
-        QVERIFY(overflow(find(&shell.screen<screens::Form5>(), "Label2"),
+        QVERIFY(overflow(find(&drawn.screen<screens::Form5>(), "Label2"),
                          screens::toQString(advice.CategoryLabel))
                     .isEmpty());
-        QVERIFY(overflow(find(&shell.screen<screens::Form5>(), "Label3"),
+        QVERIFY(overflow(find(&drawn.screen<screens::Form5>(), "Label3"),
                          screens::toQString(advice.RiskText))
                     .isEmpty());
-        QVERIFY(overflow(find(&shell.screen<screens::Form5>(), "Label4"),
+        QVERIFY(overflow(find(&drawn.screen<screens::Form5>(), "Label4"),
                          screens::toQString(advice.DetailText))
                     .isEmpty());
     }
@@ -306,34 +298,7 @@ void LayoutTest::typefaceIsEmbeddedLiberationSans() {
     for (int id = 0; id < 4; ++id)
         QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{"Liberation Sans"});
     // 12 points at 96 dots per inch, whatever the desktop's font DPI.
-    QCOMPARE(find(&m_program->shell->screen<screens::Form2>(), "Label1")->font().pixelSize(), 16);
-}
-
-void LayoutTest::accessibleNames() {
-    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
-    const QList<std::pair<const char*, QString>> fields{
-        {"Text1", "ΒΑΡΟΣ"}, {"Text2", "ΥΨΟΣ"}, {"Text3", "ΗΛΙΚΙΑ"}, {"Text4", "ΔΡΑΣΤΗΡΙΟΤΗΤΑ"}};
-    for (const auto& [box, name] : fields)
-        QCOMPARE(QAccessible::queryAccessibleInterface(find(&entry, box))->text(QAccessible::Name),
-                 name);
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(find(&entry, "Command1"))->text(QAccessible::Name),
-        QString("Υπολογίστε Αποτελέσματα"));
-    screens::Shell& shell = *m_program->shell;
-    shell.start();
-    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&shell.window());
-    for (screens::Screen* screen : allScreens()) {
-        putOnView(shell, screenNamed(screen->objectName()));
-        QCOMPARE(frame->text(QAccessible::Name), screen->windowTitle());
-        for (QWidget* picture : screen->findChildren<screens::Picture*>())
-            QVERIFY2(!picture->accessibleDescription().isEmpty(),
-                     qPrintable(picture->objectName()));
-    }
-    // The window is named by the current caption of the page on view.
-    screens::Form6& week = shell.screen<screens::Form6>();
-    week.showMenu(kalozon::MenuCatalogue()[3]);
-    putOnView(shell, screens::ScreenId::Form6);
-    QCOMPARE(frame->text(QAccessible::Name), QString("ΜΕΝΟY 2400 ΘΕΡΜΙΔΩΝ"));
+    QCOMPARE(find(&shell().screen<screens::Form2>(), "Label1")->font().pixelSize(), 16);
 }
 
 QTEST_MAIN(LayoutTest)

@@ -2,6 +2,7 @@
 // the screen's density, decoded once for every control that shows it, and only when first
 // painted. The program runs this at a scale factor of 1 and again at 2.
 
+#include "gui_test.h"
 #include "screen_test_support.h"
 
 #include "screens/form1.h"
@@ -22,13 +23,12 @@ using namespace testing_support;
 
 Q_DECLARE_METATYPE(pictures::NamedTable)
 
-class PictureTest : public QObject {
+class PictureTest : public GuiTest {
     Q_OBJECT
 
   private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void fileIsTheSizeItIsShownAt_data();
     void fileIsTheSizeItIsShownAt();
@@ -44,7 +44,6 @@ class PictureTest : public QObject {
 
   private:
     screens::Screen& screen(int form);
-    std::unique_ptr<Program> m_program;
 };
 
 namespace {
@@ -63,6 +62,7 @@ QSize deviceSize(QWidget* w, bool border) {
 } // namespace
 
 void PictureTest::initTestCase() {
+    GuiTest::initTestCase();
     // The second run must really be at twice the density, or it proves nothing.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QCOMPARE(qApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
@@ -70,15 +70,11 @@ void PictureTest::initTestCase() {
 
 void PictureTest::init() {
     // A fresh program: no screen created, nothing decoded.
-    m_program = std::make_unique<Program>();
-}
-
-void PictureTest::cleanup() {
-    m_program.reset();
+    newProgram();
 }
 
 screens::Screen& PictureTest::screen(int form) {
-    return m_program->shell->screen(screenNumbered(form));
+    return shell().screen(screenNumbered(form));
 }
 
 void PictureTest::fileIsTheSizeItIsShownAt_data() {
@@ -185,7 +181,7 @@ void PictureTest::shownPixelForPixelFromTheFileForTheDensity() {
 }
 
 void PictureTest::sameFileAtSameSizeIsDecodedOnce() {
-    screens::Screen& start = m_program->shell->screen<screens::Form1>();
+    screens::Screen& start = shell().screen<screens::Form1>();
     const QPixmap upper = paintedPixels(find<screens::Picture>(&start, "Image1"));
     const QPixmap lower = paintedPixels(find<screens::Picture>(&start, "Image2"));
     QVERIFY(!upper.isNull());
@@ -194,7 +190,7 @@ void PictureTest::sameFileAtSameSizeIsDecodedOnce() {
 
 void PictureTest::decodedAgainWhenResized() {
     // Smaller displays give the controls smaller rectangles.
-    screens::Screen& start = m_program->shell->screen<screens::Form1>();
+    screens::Screen& start = shell().screen<screens::Form1>();
     auto* upper = find<screens::Picture>(&start, "Image1");
     auto* lower = find<screens::Picture>(&start, "Image2");
     const QPixmap before = paintedPixels(upper);
@@ -208,12 +204,12 @@ void PictureTest::decodedAgainWhenResized() {
 }
 
 void PictureTest::decodedOnlyWhenFirstPainted() {
-    screens::Form4& menus = m_program->shell->screen<screens::Form4>();
+    screens::Form4& menus = shell().screen<screens::Form4>();
     const auto level = [&](const char* name) { return find<screens::Picture>(&menus, name); };
     for (const char* name : {"Image1", "Image6", "Image7"})
         QVERIFY2(level(name)->decoded().isNull(), name);
-    m_program->shell->start();
-    putOnView(*m_program->shell, screens::ScreenId::Form4);
+    shell().start();
+    putOnView(shell(), screens::ScreenId::Form4);
     QVERIFY(QTest::qWaitForWindowExposed(&menus));
     QTRY_VERIFY(!level("Image7")->decoded().isNull());
     QVERIFY(!level("Image6")->decoded().isNull());
@@ -225,13 +221,13 @@ void PictureTest::decodedOnlyWhenFirstPainted() {
 
 void PictureTest::startScreenLetsGoOfItsPixelsWhenLeft() {
     // Nothing leads back to the start screen, so its collage goes as soon as it is left.
-    m_program->shell->start();
-    screens::Form1& start = m_program->shell->screen<screens::Form1>();
+    shell().start();
+    screens::Form1& start = shell().screen<screens::Form1>();
     QVERIFY(QTest::qWaitForWindowExposed(&start));
     auto* collage = find<screens::Picture>(&start, "Image1");
     QTRY_VERIFY(!collage->decoded().isNull());
     click(find(&start, "Command1"));
-    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
+    screens::Form2& entry = shell().screen<screens::Form2>();
     QVERIFY(QTest::qWaitForWindowExposed(&entry));
     QVERIFY(collage->decoded().isNull());
     QVERIFY(find<screens::Picture>(&start, "Image2")->decoded().isNull());
@@ -240,8 +236,8 @@ void PictureTest::startScreenLetsGoOfItsPixelsWhenLeft() {
 }
 
 void PictureTest::clickReportedOnlyWhenReleasedInside() {
-    m_program->shell->start();
-    screens::Screen& menus = putOnView(*m_program->shell, screens::ScreenId::Form4);
+    shell().start();
+    screens::Screen& menus = putOnView(shell(), screens::ScreenId::Form4);
     auto* base = find<screens::Picture>(&menus, "Image1");
     base->show();
     int clicks = 0;

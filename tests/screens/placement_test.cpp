@@ -1,7 +1,9 @@
 // Where the program's window stands under a real window manager: a private X server with
 // openbox, the window moved by the user first, then every move of the program. The window
-// and its client area must not shift by a single pixel, however often screens return.
+// and its client area must not shift by a single pixel, however often screens return; nothing
+// is printed.
 
+#include "gui_test.h"
 #include "screen_test_support.h"
 
 #include <QApplication>
@@ -104,12 +106,6 @@ constexpr int Patience = 20000;
 // Why the tests skip, when no private X server with openbox could be started.
 QString problemOnStart;
 
-// Everything the program and Qt print while the test runs: a normal run prints nothing.
-QStringList printed;
-void collect(QtMsgType, const QMessageLogContext&, const QString& message) {
-    printed << message;
-}
-
 // Every move of the program, some screens entered several times; "FormN.Combo1:Down"
 // chooses a menu with the arrow key.
 const QStringList Tour{"Form1.Command1",    "Form2.Command3",    "Form2.Command1", "Form3.Command3",
@@ -120,57 +116,50 @@ const QStringList Tour{"Form1.Command1",    "Form2.Command3",    "Form2.Command1
 
 } // namespace
 
-class PlacementTest : public QObject {
+class PlacementTest : public GuiTest {
     Q_OBJECT
+
+  public:
+    PlacementTest() : GuiTest(Printing::Nothing) {}
 
   private slots:
     void init();
-    void cleanup();
 
     void startScreenInsideTheDesktop();
     void movesKeepTheClientArea_data();
     void movesKeepTheClientArea();
-    void cleanupTestCase();
 
   private:
-    QWidget* screen(const QString& name) const;
-    QWidget* onView() const;
-    std::unique_ptr<Program> m_program;
+    QWidget* screen(const QString& name);
+    QWidget* onView();
 };
 
 void PlacementTest::init() {
     if (!problemOnStart.isEmpty())
         QSKIP(qPrintable(problemOnStart));
-    m_program = std::make_unique<Program>();
-    m_program->dialogs.answers = {true};
-    m_program->shell->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->shell->window(), Patience));
+    QVERIFY(startProgram(Patience));
+    program().dialogs.answers = {true};
 }
 
-void PlacementTest::cleanup() {
-    m_program.reset();
-}
-
-QWidget* PlacementTest::screen(const QString& name) const {
-    return &m_program->shell->screen(screenNamed(name));
+QWidget* PlacementTest::screen(const QString& name) {
+    return &shell().screen(screenNamed(name));
 }
 
 // The page on view, when it is the only one and the program's window the only top-level
 // window on view.
-QWidget* PlacementTest::onView() const {
-    const screens::Shell& shell = *m_program->shell;
+QWidget* PlacementTest::onView() {
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top != &shell.window())
+        if (top->isVisible() && top != &shell().window())
             return nullptr;
     QWidget* shown = nullptr;
     for (const screens::ScreenEntry& entry : screens::screenTable())
-        if (QWidget* page = shell.created(entry.id); page && page->isVisible())
+        if (QWidget* page = shell().created(entry.id); page && page->isVisible())
             shown = shown ? nullptr : page; // more than one on view is no answer
     return shown;
 }
 
 void PlacementTest::startScreenInsideTheDesktop() {
-    QWidget* start = &m_program->shell->window();
+    QWidget* start = &shell().window();
     const QRect available = start->screen()->availableGeometry();
     // Once the manager has framed the window, the frame with its title bar lies inside the
     // available area and the client area is about its centre (the frame was only assumed).
@@ -195,7 +184,7 @@ void PlacementTest::movesKeepTheClientArea_data() {
 
 void PlacementTest::movesKeepTheClientArea() {
     QFETCH(QString, how);
-    QWidget* window = &m_program->shell->window();
+    QWidget* window = &shell().window();
     QPoint expected = clientOnServer(window);
     bool moved = how == "none";
     for (const QString& step : Tour) {
@@ -238,10 +227,6 @@ void PlacementTest::movesKeepTheClientArea() {
     }
 }
 
-void PlacementTest::cleanupTestCase() {
-    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(u'\n')));
-}
-
 int main(int argc, char** argv) {
     PrivateDesktop desktop;
     problemOnStart = desktop.problem();
@@ -249,8 +234,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PlacementTest test;
-    // What Qt prints from here on is the program's; the test's own log goes to stdout.
-    qInstallMessageHandler(collect);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -1,5 +1,7 @@
-// The shell: moves between screens, the exit question, the end, keyboard and focus.
+// The shell: moves between screens, the exit question, the end, keyboard and focus, and the
+// buttons' hover tips.
 
+#include "gui_test.h"
 #include "screen_test_support.h"
 
 #include "screens/form1.h"
@@ -54,7 +56,8 @@ QStringList fingerprint(const screens::Shell& shell, const ScriptedDialogs& dial
         screens::Screen* screen = shell.created(entry.id);
         if (!screen)
             continue;
-        lines << screen->objectName() + (screen->isVisible() ? " on view" : " hidden");
+        lines << screen->objectName() + (screen->isVisible() ? " on view" : " hidden") + " [" +
+                     screen->windowTitle() + ']';
         for (QWidget* w : screen->findChildren<QWidget*>()) {
             if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
                 continue;
@@ -66,9 +69,12 @@ QStringList fingerprint(const screens::Shell& shell, const ScriptedDialogs& dial
             else if (auto* label = qobject_cast<QLabel*>(w))
                 line += " [" + label->text() + ']';
             else if (auto* list = qobject_cast<QComboBox*>(w))
-                line += " [" + list->currentText() + ']';
+                line += QStringLiteral(" [%1, entry %2 of %3]")
+                            .arg(list->currentText())
+                            .arg(list->currentIndex())
+                            .arg(list->count());
             else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                line += button->isChecked() ? " checked" : "";
+                line += " [" + button->text() + ']' + (button->isChecked() ? " checked" : "");
             lines << line;
         }
     }
@@ -134,18 +140,17 @@ void holdKey(QWindow* window, Qt::Key key, int repeats) {
 
 } // namespace
 
-class ShellTest : public QObject {
+class ShellTest : public GuiTest {
     Q_OBJECT
 
   private slots:
-    void init();
-    void cleanup();
-
     void startsOnTheStartScreen();
     void moves_data();
     void moves();
     void exitQuestion_data();
     void exitQuestion();
+    void hoverTips_data();
+    void hoverTips();
     void realMessageBox_data();
     void realMessageBox();
     void closingFromTheFrame_data();
@@ -174,59 +179,49 @@ class ShellTest : public QObject {
   private:
     QWidget* screen(const QString& name);
     void run(const QStringList& steps);
-    QStringList visibleScreens() const;
-
-    std::unique_ptr<Program> m_program;
+    QStringList visibleScreens();
 };
 
-void ShellTest::init() {
-    // Every test starts a fresh program on its start screen.
-    m_program = std::make_unique<Program>();
-    m_program->shell->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->shell->window()));
-}
-
-void ShellTest::cleanup() {
-    m_program.reset();
-}
-
 QWidget* ShellTest::screen(const QString& name) {
-    return &m_program->shell->screen(screenNamed(name));
+    return &shell().screen(screenNamed(name));
 }
 
-// Clicks "FormN.ControlM" in order; "FormN.Combo1=TITLE" picks an entry of a list.
+// Clicks "FormN.ControlM" in order; "FormN.Combo1:Down" chooses the next entry of a list
+// with the arrow key.
 void ShellTest::run(const QStringList& steps) {
     for (const QString& step : steps) {
         const QString form = step.section(u'.', 0, 0);
-        const QString control = step.section(u'.', 1).section(u'=', 0, 0);
+        const QString control = step.section(u'.', 1).section(u':', 0, 0);
         QWidget* w = screen(form)->findChild<QWidget*>(control);
         QVERIFY2(w, qPrintable(step));
         QVERIFY2(w->isVisible(), qPrintable(step));
-        click(w);
+        if (step.endsWith(u":Down"))
+            QTest::keyClick(w, Qt::Key_Down);
+        else
+            click(w);
     }
 }
 
 // The pages on view, by name; every top-level window on view but message boxes is the
 // program's one window.
-QStringList ShellTest::visibleScreens() const {
-    const screens::Shell& shell = *m_program->shell;
+QStringList ShellTest::visibleScreens() {
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && !qobject_cast<QMessageBox*>(top) && top != &shell.window())
+        if (top->isVisible() && !qobject_cast<QMessageBox*>(top) && top != &shell().window())
             return {"another window: " + top->objectName()};
     QStringList names;
     for (const screens::ScreenEntry& entry : screens::screenTable())
-        if (screens::Screen* page = shell.created(entry.id); page && page->isVisible())
+        if (screens::Screen* page = shell().created(entry.id); page && page->isVisible())
             names << page->objectName();
     return names;
 }
 
 void ShellTest::startsOnTheStartScreen() {
     QCOMPARE(visibleScreens(), QStringList{"Form1"});
-    const QWidget& window = m_program->shell->window();
+    const QWidget& window = shell().window();
     QCOMPARE(window.windowTitle(), QString("ΚΑΛΟΖΩΝ"));
     QCOMPARE(window.size(), QSize(1024, 768));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(m_program->shell->screen<screens::Form1>().geometry(), window.rect());
+    QCOMPARE(shell().screen<screens::Form1>().geometry(), window.rect());
 }
 
 void ShellTest::moves_data() {
@@ -257,45 +252,129 @@ void ShellTest::moves() {
     QFETCH(QString, caption);
     run(steps);
     QCOMPARE(visibleScreens(), QStringList{expected});
-    QCOMPARE(m_program->shell->window().windowTitle(), caption);
-    QVERIFY(m_program->dialogs.informed.isEmpty());
+    QCOMPARE(shell().window().windowTitle(), caption);
+    QVERIFY(program().dialogs.informed.isEmpty());
 }
 
 void ShellTest::exitQuestion_data() {
-    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("steps"); // to the screen, and something of the person's own
     QTest::addColumn<QString>("exitButton");
+    QTest::addColumn<bool>("okAtOnce"); // OK to the first question; else Cancel, then OK
     const QString toResults = "Form1.Command1 Form2.Command3 Form2.Command1";
-    const auto row = [](const char* name, const QString& steps, const char* exit) {
-        QTest::newRow(name) << (steps.isEmpty() ? QStringList{} : steps.split(u' ')) << exit;
+    const struct {
+        const char* name;
+        QString steps;
+        const char* exitButton;
+    } screensWithAnExit[] = {
+        {"start screen", "", "Form1.Command2"},
+        {"data entry, random numbers drawn", "Form1.Command1 Form2.Command3", "Form2.Command4"},
+        {"results", toResults, "Form3.Command2"},
+        {"suggested menus, two levels of the pyramid shown",
+         toResults + " Form3.Command3 Form4.Command1 Form4.Image1", "Form4.Command3"},
+        {"health problems, a body type chosen", toResults + " Form3.Command4 Form5.Combo1:Down",
+         "Form5.Command3"},
+        {"weekly menu", toResults + " Form3.Command3 Form4.Combo1:Down", "Form6.Command3"},
     };
-    row("start screen", "", "Form1.Command2");
-    row("data entry", "Form1.Command1", "Form2.Command4");
-    row("results", toResults, "Form3.Command2");
-    row("suggested menus", toResults + " Form3.Command3", "Form4.Command3");
-    row("health problems", toResults + " Form3.Command4", "Form5.Command3");
+    QStringList asking;
+    for (const auto& row : screensWithAnExit) {
+        const QStringList steps = row.steps.isEmpty() ? QStringList{} : row.steps.split(u' ');
+        QTest::addRow("%s, Cancel then OK", row.name) << steps << row.exitButton << false;
+        QTest::addRow("%s, OK", row.name) << steps << row.exitButton << true;
+        asking << QString(row.exitButton).section(u'.', 0, 0);
+    }
+    // Every screen with an exit button has its rows, and no other.
+    for (const screens::ScreenEntry& entry : screens::screenTable())
+        QVERIFY2(asking.contains(screens::toQString(entry.name)) == entry.exits,
+                 qPrintable(screens::toQString(entry.name)));
 }
 
 void ShellTest::exitQuestion() {
     QFETCH(QStringList, steps);
     QFETCH(QString, exitButton);
+    QFETCH(bool, okAtOnce);
     run(steps);
     const QString asking = exitButton.section(u'.', 0, 0);
-    const QWidget& window = m_program->shell->window();
-    const QString title = window.windowTitle();
-
-    // Cancel leaves the screen on view as it was.
-    run({exitButton});
-    QCOMPARE(m_program->dialogs.confirmed, QStringList{"Θέλετε να εγκαταλείψετε το  πρόγραμμα ;"});
-    QCOMPARE(m_program->dialogs.titles, QStringList{"ΕΞΟΔΟΣ"});
     QCOMPARE(visibleScreens(), QStringList{asking});
-    QCOMPARE(window.windowTitle(), title);
+    const QStringList question{"Θέλετε να εγκαταλείψετε το  πρόγραμμα ;"};
+
+    if (!okAtOnce) {
+        // Cancel leaves everything as it was: the screen on view, the caption, what the
+        // person did there.
+        const QStringList before = fingerprint(shell(), ScriptedDialogs{});
+        run({exitButton});
+        QCOMPARE(program().dialogs.confirmed, question);
+        QCOMPARE(program().dialogs.titles, QStringList{"ΕΞΟΔΟΣ"});
+        QCOMPARE(visibleScreens(), QStringList{asking});
+        QCOMPARE(fingerprint(shell(), ScriptedDialogs{}), before);
+        program().dialogs.confirmed.clear();
+        program().dialogs.titles.clear();
+    }
 
     // OK leads to the credits.
-    m_program->dialogs.answers = {true};
+    program().dialogs.answers = {true};
     run({exitButton});
+    QCOMPARE(program().dialogs.confirmed, question);
+    QCOMPARE(program().dialogs.titles, QStringList{"ΕΞΟΔΟΣ"});
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
-    QCOMPARE(window.windowTitle(), QString("ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ"));
-    QCOMPARE(m_program->dialogs.ends, 0);
+    QCOMPARE(shell().window().windowTitle(), QString("ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ"));
+    QCOMPARE(program().dialogs.ends, 0);
+}
+
+void ShellTest::hoverTips_data() {
+    QTest::addColumn<QString>("control"); // "FormN.Name"
+    QTest::addColumn<QString>("tip");     // empty for a control that has none
+    const QString exit = "Έξοδος από το πρόγραμμα";
+    const QString toResults = "Επιστρέφει στην οθόνη των αποτελεσμάτων";
+    QStringList listed;
+    const auto row = [&listed](const char* control, const QString& tip) {
+        QTest::newRow(control) << control << tip;
+        listed << QString(control).section(u',', 0, 0);
+    };
+    row("Form1.Command1", "Συνέχεια στο πρόγραμμα");
+    row("Form1.Command2", exit);
+    row("Form2.Command1", "Υπολογισμός αποτελεσμάτων με βάση τα δεδομένα που δόθηκαν");
+    row("Form2.Command2", "Σβήσιμο των παλιών και εισαγωγή νέων δεδομένων");
+    row("Form2.Command3", "Το πρόγραμμα παράγει τυχαία νούμερα");
+    row("Form2.Command4", exit);
+    row("Form3.Command1", "Επιστροφή στην προηγούμενη οθόνη για εισαγωγή νέων στοιχείων");
+    row("Form3.Command2", exit);
+    row("Form3.Command3", "Προτείνονται διάφορα εβδομαδιαία μενού");
+    row("Form3.Command4", "Εμφανίζονται πιθανά προβλήματα υγείας ανάλογα με τον Δ.Μ.Σ.");
+    row("Form4.Command1", "Εμφανίζει το κατώτερο επίπεδο της Πυραμίδας Μεσογειακής Διατροφής");
+    row("Form4.Command2", toResults);
+    row("Form4.Command3", exit);
+    row("Form5.Command2", toResults);
+    row("Form5.Command3", exit);
+    row("Form6.Command2", "Επιστρέφει στην οθόνη των Προτεινόμενων Μενού");
+    row("Form6.Command3", exit);
+    row("Form2.Text4, a text box, has none", QString());
+    row("Form3.Image1, a picture, has none", QString());
+    // Every control a table gives a tip has its row.
+    for (int number = 1; number <= static_cast<int>(screens::ScreenCount); ++number)
+        for (const screens::Control& c : tableOf(number)) {
+            const QString name =
+                QStringLiteral("Form%1.%2").arg(number).arg(screens::toQString(c.name));
+            QVERIFY2(c.hoverTip.empty() || listed.contains(name), qPrintable(name));
+        }
+}
+
+void ShellTest::hoverTips() {
+    QFETCH(QString, control);
+    QFETCH(QString, tip);
+    screens::Screen& page = putOnView(shell(), screenNamed(control.section(u'.', 0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QWidget* w = find(&page, qPrintable(control.section(u'.', 1).section(u',', 0, 0)));
+    // Offered from the first move over the control on, and set again at every move.
+    QVERIFY(w->toolTip().isEmpty());
+    hover(w);
+    QCOMPARE(w->toolTip(), tip);
+    hover(w);
+    QCOMPARE(w->toolTip(), tip);
+    if (tip.isEmpty())
+        return;
+    w->setToolTip("stale");
+    hover(w);
+    QCOMPARE(w->toolTip(), tip);
 }
 
 void ShellTest::realMessageBox_data() {
@@ -371,14 +450,14 @@ void ShellTest::closingFromTheFrame() {
     QFETCH(QStringList, steps);
     QFETCH(QString, form);
     run(steps);
-    QWidget& frame = m_program->shell->window();
+    QWidget& frame = shell().window();
     QVERIFY(!frame.close());
-    QCOMPARE(m_program->dialogs.confirmed.size(), 1);
+    QCOMPARE(program().dialogs.confirmed.size(), 1);
     QCOMPARE(visibleScreens(), QStringList{form});
-    m_program->dialogs.answers = {true};
+    program().dialogs.answers = {true};
     QVERIFY(!frame.close());
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
-    QCOMPARE(m_program->dialogs.ends, 0);
+    QCOMPARE(program().dialogs.ends, 0);
 }
 
 void ShellTest::endButtonEndsWithEveryScreenHidden_data() {
@@ -397,9 +476,9 @@ void ShellTest::endButtonEndsWithEveryScreenHidden_data() {
 void ShellTest::endButtonEndsWithEveryScreenHidden() {
     QFETCH(QStringList, steps);
     QFETCH(QString, how);
-    m_program->dialogs.answers = {true};
+    program().dialogs.answers = {true};
     run(steps);
-    screens::Form7& credits = m_program->shell->screen<screens::Form7>();
+    screens::Form7& credits = shell().screen<screens::Form7>();
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
     if (how == "click")
         click(find(&credits, "Command2"));
@@ -408,18 +487,18 @@ void ShellTest::endButtonEndsWithEveryScreenHidden() {
     else if (how == "escape")
         QTest::keyClick(&credits, Qt::Key_Escape);
     else
-        m_program->shell->window().close();
-    QCOMPARE(m_program->dialogs.ends, 1);
+        shell().window().close();
+    QCOMPARE(program().dialogs.ends, 1);
     QVERIFY(visibleScreens().isEmpty());
-    QVERIFY(!m_program->shell->window().isVisible());
-    QCOMPARE(m_program->dialogs.confirmed.size(), 1); // nothing more was asked
+    QVERIFY(!shell().window().isVisible());
+    QCOMPARE(program().dialogs.confirmed.size(), 1); // nothing more was asked
 }
 
 void ShellTest::loadStepRunsOnce() {
     // The sex chosen before leaving data entry is still chosen on return: creating the
     // screen, which selects Option1, happened only once.
     run({"Form1.Command1"});
-    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
+    screens::Form2& entry = shell().screen<screens::Form2>();
     click(find(&entry, "Option2"));
     run({"Form2.Command3", "Form2.Command1", "Form3.Command1"});
     QVERIFY(find<QRadioButton>(&entry, "Option2")->isChecked());
@@ -449,7 +528,7 @@ void ShellTest::focusOrder() {
     QFETCH(QStringList, steps);
     QFETCH(QString, form);
     QFETCH(QStringList, order);
-    m_program->dialogs.answers = {true};
+    program().dialogs.answers = {true};
     run(steps);
     QWidget* w = screen(form);
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -461,17 +540,17 @@ void ShellTest::focusOrder() {
 }
 
 void ShellTest::keyboardButtons() {
-    screens::Form1& start = m_program->shell->screen<screens::Form1>();
+    screens::Form1& start = shell().screen<screens::Form1>();
     QVERIFY(QTest::qWaitForWindowActive(&start));
     // Esc presses the exit button.
     QTest::keyClick(&start, Qt::Key_Escape);
-    QCOMPARE(m_program->dialogs.confirmed.size(), 1);
+    QCOMPARE(program().dialogs.confirmed.size(), 1);
     // Enter and Space press the button that has the focus.
     auto* proceed = find<QPushButton>(&start, "Command1");
     proceed->setFocus();
     QTest::keyClick(proceed, Qt::Key_Return);
     QCOMPARE(visibleScreens(), QStringList{"Form2"});
-    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
+    screens::Form2& entry = shell().screen<screens::Form2>();
     auto* random = find<QPushButton>(&entry, "Command3");
     random->setFocus();
     QTest::keyClick(random, Qt::Key_Space);
@@ -480,7 +559,7 @@ void ShellTest::keyboardButtons() {
 
 void ShellTest::radioButtonsAreOneGroup() {
     run({"Form1.Command1"});
-    screens::Form2& entry = m_program->shell->screen<screens::Form2>();
+    screens::Form2& entry = shell().screen<screens::Form2>();
     auto* man = find<QRadioButton>(&entry, "Option1");
     auto* woman = find<QRadioButton>(&entry, "Option2");
     QVERIFY(QTest::qWaitForWindowActive(&entry));
@@ -493,19 +572,19 @@ void ShellTest::radioButtonsAreOneGroup() {
 }
 
 void ShellTest::screensAppearWhereTheLastOneStood() {
-    const QWidget& window = m_program->shell->window();
+    const QWidget& window = shell().window();
     const QRect where = window.geometry();
     run({"Form1.Command1", "Form2.Command3", "Form2.Command1"});
     QCOMPARE(window.geometry(), where);
-    QCOMPARE(m_program->shell->screen<screens::Form2>().geometry(), window.rect());
-    QCOMPARE(m_program->shell->screen<screens::Form3>().geometry(), window.rect());
+    QCOMPARE(shell().screen<screens::Form2>().geometry(), window.rect());
+    QCOMPARE(shell().screen<screens::Form3>().geometry(), window.rect());
 }
 
 void ShellTest::oneWindowThatNeverMoves() {
     // A whole tour: every page is a child of the one window, which keeps its place, and
     // the caption follows the page on view.
-    m_program->dialogs.answers = {true};
-    const QWidget& window = m_program->shell->window();
+    program().dialogs.answers = {true};
+    const QWidget& window = shell().window();
     const QRect where = window.geometry();
     const QStringList tour =
         QString("Form1.Command1 Form2.Command3 Form2.Command1 Form3.Command3 Form4.Command1 "
@@ -515,11 +594,11 @@ void ShellTest::oneWindowThatNeverMoves() {
         run({step});
         QCOMPARE(visibleScreens().size(), 1);
         QCOMPARE(window.geometry(), where);
-        QCOMPARE(window.windowTitle(), m_program->shell->onView()->windowTitle());
+        QCOMPARE(window.windowTitle(), shell().onView()->windowTitle());
     }
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
     for (const screens::ScreenEntry& entry : screens::screenTable())
-        if (screens::Screen* page = m_program->shell->created(entry.id))
+        if (screens::Screen* page = shell().created(entry.id))
             QCOMPARE(page->parentWidget(), &window);
 }
 
@@ -568,7 +647,7 @@ void ShellTest::doubleClickMakesOneMove() {
     QFETCH(QString, expected);
     QFETCH(int, clicks);
     // Only this test's programs may have windows under the pointer.
-    m_program.reset();
+    endProgram();
     const auto control = [&button](screens::Shell& shell) {
         return shell.screen(screenNamed(button.section(u'.', 0, 0)))
             .findChild<QWidget*>(button.section(u'.', 1));
@@ -618,17 +697,17 @@ void ShellTest::deliberateSecondClickActs() {
     QFETCH(bool, late);
     QFETCH(bool, filled);
     QFETCH(int, informed);
-    screens::Shell& shell = *m_program->shell;
-    QWidget* proceed = find(&shell.screen<screens::Form1>(), "Command1");
-    QWindow* window = shell.window().windowHandle();
+    QWidget* proceed = find(&shell().screen<screens::Form1>(), "Command1");
+    QWindow* window = shell().window().windowHandle();
     QTest::mouseClick(window, Qt::LeftButton, {},
                       window->mapFromGlobal(proceed->mapToGlobal(proceed->rect().center())));
     QCOMPARE(visibleScreens(), QStringList{"Form2"});
-    QWidget* target = shell.screen<screens::Form2>().findChild<QWidget*>(second);
+    QWidget* target = shell().screen<screens::Form2>().findChild<QWidget*>(second);
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     clickAt(target->mapToGlobal(target->rect().center()), late ? interval + 100 : 80);
-    QCOMPARE(!find<QLineEdit>(&shell.screen<screens::Form2>(), "Text1")->text().isEmpty(), filled);
-    QCOMPARE(m_program->dialogs.informed.size(), informed);
+    QCOMPARE(!find<QLineEdit>(&shell().screen<screens::Form2>(), "Text1")->text().isEmpty(),
+             filled);
+    QCOMPARE(program().dialogs.informed.size(), informed);
 }
 
 void ShellTest::keysAfterTheExitQuestion_data() {
@@ -650,7 +729,7 @@ void ShellTest::keysAfterTheExitQuestion() {
     QFETCH(bool, fromTheFrame);
     QFETCH(int, key);
     QFETCH(bool, sameMoment);
-    m_program.reset();
+    endProgram();
     screens::Dialogs real;
     screens::Shell shell(real);
     shell.start();
@@ -682,7 +761,7 @@ void ShellTest::keysAfterTheExitQuestion() {
 
 void ShellTest::hiddenScreenAsksNothing() {
     run({"Form1.Command1"});
-    screens::Form1& start = m_program->shell->screen<screens::Form1>();
+    screens::Form1& start = shell().screen<screens::Form1>();
     // Keys and clicks addressed to the page left, and its buttons pressed by the program
     // itself (as a screen reader's press action does), change nothing.
     QTest::keyClick(&start, Qt::Key_Escape);
@@ -690,7 +769,7 @@ void ShellTest::hiddenScreenAsksNothing() {
     QTest::mouseClick(find(&start, "Command1"), Qt::LeftButton);
     find<QPushButton>(&start, "Command2")->click();
     find<QPushButton>(&start, "Command1")->click();
-    QVERIFY(m_program->dialogs.confirmed.isEmpty());
+    QVERIFY(program().dialogs.confirmed.isEmpty());
     QCOMPARE(visibleScreens(), QStringList{"Form2"});
 }
 
@@ -713,7 +792,7 @@ void ShellTest::heldKeyMakesOneMove_data() {
 void ShellTest::heldKeyMakesOneMove() {
     QFETCH(QStringList, steps);
     QFETCH(QString, button);
-    m_program.reset();
+    endProgram();
     QStringList once;
     {
         Program single;
@@ -759,7 +838,7 @@ void ShellTest::heldKeyAnsweringTheExitQuestionActsOnce() {
     QFETCH(int, key);
     QFETCH(bool, sameMoment);
     QFETCH(QString, expected);
-    m_program.reset();
+    endProgram();
     screens::Dialogs real;
     screens::Shell shell(real);
     shell.start();

@@ -1,6 +1,7 @@
 // The seven control tables, each checked once, and the mistakes a table or a screen's code can
 // make with it, which stop the program with a message that says where.
 
+#include "gui_test.h"
 #include "screen_test_support.h"
 
 #include "screens/form1.h"
@@ -70,10 +71,13 @@ int makeMistake(const QByteArray& mistake) {
 
 } // namespace
 
-class TablesTest : public QObject {
+class TablesTest : public GuiTest {
     Q_OBJECT
 
   private slots:
+    // The tables are read, and the mistakes made, without a program on the screen.
+    void init() {}
+
     void tableIsSound_data();
     void tableIsSound();
     void mistakeStopsTheProgram_data();

@@ -3,6 +3,7 @@
 
 #include "content/health_advice.h"
 #include "content/menu_catalogue.h"
+#include "gui_test.h"
 #include "screen_test_support.h"
 #include "screens/form1.h"
 #include "screens/form3.h"
@@ -125,16 +126,6 @@ void wheel(QWidget* w, int steps) {
     QApplication::sendEvent(w, &event);
 }
 
-QtMessageHandler testLog = nullptr;
-
-/// Passes every message on to the test's log except the headless platform's notes that it
-/// cannot raise a window or grab the keyboard, which every move and open list would print.
-void withoutPlatformNotes(QtMsgType kind, const QMessageLogContext& context, const QString& text) {
-    if (text != QLatin1String("This plugin does not support raise()") &&
-        text != QLatin1String("This plugin does not support grabbing the keyboard"))
-        testLog(kind, context, text);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Teaching)
@@ -143,13 +134,11 @@ Q_DECLARE_METATYPE(NoChoice)
 Q_DECLARE_METATYPE(AfterPrompt)
 Q_DECLARE_METATYPE(Route)
 
-class TeachingTest : public QObject {
+class TeachingTest : public GuiTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { testLog = qInstallMessageHandler(withoutPlatformNotes); }
     void init();
-    void cleanup();
 
     void listOnFirstArrival_data();
     void listOnFirstArrival();
@@ -161,8 +150,6 @@ class TeachingTest : public QObject {
     void promptForgetsTheChoice();
     void focusOnArrival_data();
     void focusOnArrival();
-    void exitQuestion_data();
-    void exitQuestion();
 
     void pyramidStates_data();
     void pyramidStates();
@@ -171,8 +158,6 @@ class TeachingTest : public QObject {
     void levelTips_data();
     void levelTips();
     void levelTipFollowsEveryMove();
-    void buttonTips_data();
-    void buttonTips();
 
     void choosingAMenuShowsItsWeek_data();
     void choosingAMenuShowsItsWeek();
@@ -185,7 +170,6 @@ class TeachingTest : public QObject {
     void returningShowsTheLastAdvice();
 
   private:
-    screens::Shell& shell() { return *m_program->shell; }
     screens::Screen& screen(Teaching which);
     ChoiceList* listOf(Teaching which) { return find<ChoiceList>(&screen(which), "Combo1"); }
     [[nodiscard]] bool press(QWidget* on, const char* button, QWidget* arrival);
@@ -198,8 +182,6 @@ class TeachingTest : public QObject {
     }
     QList<int> shownLevels();
     void climb(const QList<int>& steps);
-
-    std::unique_ptr<Program> m_program;
 };
 
 screens::Screen& TeachingTest::screen(Teaching which) {
@@ -291,17 +273,9 @@ void TeachingTest::climb(const QList<int>& steps) {
 void TeachingTest::init() {
     // Every case starts on the results screen of a fresh program, so no list, pyramid or
     // label carries anything over from the case before.
-    m_program = std::make_unique<Program>();
-    shell().start();
+    QVERIFY(startProgram());
     shell().move(shell().screen<screens::Form1>(), shell().screen<screens::Form3>());
     QVERIFY(QTest::qWaitForWindowExposed(&shell().screen<screens::Form3>()));
-}
-
-void TeachingTest::cleanup() {
-    // The program ends as a person ends it, so that no screen is left on view while the
-    // screens are destroyed; the next case builds its own.
-    m_program->shell->end();
-    m_program.reset();
 }
 
 // --- The two lists --------------------------------------------------------------------
@@ -546,48 +520,6 @@ void TeachingTest::focusOnArrival() {
         QCOMPARE(on->findChild<QWidget*>(name)->focusPolicy(), Qt::NoFocus);
 }
 
-void TeachingTest::exitQuestion_data() {
-    QTest::addColumn<Teaching>("which");
-    QTest::addColumn<bool>("answer");
-
-    QTest::newRow("suggested menus, Cancel") << Teaching::Menus << false;
-    QTest::newRow("suggested menus, OK") << Teaching::Menus << true;
-    QTest::newRow("health problems, Cancel") << Teaching::Health << false;
-    QTest::newRow("health problems, OK") << Teaching::Health << true;
-    QTest::newRow("weekly menu, Cancel") << Teaching::Week << false;
-    QTest::newRow("weekly menu, OK") << Teaching::Week << true;
-}
-
-void TeachingTest::exitQuestion() {
-    QFETCH(Teaching, which);
-    QFETCH(bool, answer);
-
-    QVERIFY(open(which));
-    QWidget* on = &screen(which);
-    // Something of the person's own on each screen, which Cancel must leave in place.
-    if (which == Teaching::Menus)
-        climb({0, 1});
-    else if (which == Teaching::Health)
-        QVERIFY(choose(which, Way::MousePick, 2));
-    const QStringList before = snapshot(on);
-    if (answer)
-        m_program->dialogs.answers = {true};
-
-    click(find(on, "Command3"));
-
-    QCOMPARE(m_program->dialogs.titles, QStringList{QStringLiteral("ΕΞΟΔΟΣ")});
-    QCOMPARE(m_program->dialogs.confirmed,
-             QStringList{QStringLiteral("Θέλετε να εγκαταλείψετε το  πρόγραμμα ;")});
-    QCOMPARE(m_program->dialogs.ends, 0);
-    if (answer) {
-        QVERIFY(QTest::qWaitForWindowExposed(&shell().screen<screens::Form7>()));
-        QVERIFY(!on->isVisible());
-    } else {
-        QCOMPARE(snapshot(on), before);
-        QVERIFY(!shell().screen<screens::Form7>().isVisible());
-    }
-}
-
 // --- The pyramid ----------------------------------------------------------------------
 
 void TeachingTest::pyramidStates_data() {
@@ -710,29 +642,6 @@ void TeachingTest::levelTipFollowsEveryMove() {
     QCOMPARE(level(1)->toolTip(), QString());
     hover(level(2));
     QCOMPARE(level(2)->toolTip(), InviteUpper);
-}
-
-void TeachingTest::buttonTips_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("tip");
-
-    QTest::newRow("Command1: the pyramid")
-        << QStringLiteral("Command1")
-        << QStringLiteral("Εμφανίζει το κατώτερο επίπεδο της Πυραμίδας Μεσογειακής Διατροφής");
-    QTest::newRow("Command2: back")
-        << QStringLiteral("Command2") << QStringLiteral("Επιστρέφει στην οθόνη των αποτελεσμάτων");
-    QTest::newRow("Command3: exit")
-        << QStringLiteral("Command3") << QStringLiteral("Έξοδος από το πρόγραμμα");
-}
-
-void TeachingTest::buttonTips() {
-    QFETCH(QString, button);
-    QFETCH(QString, tip);
-
-    QVERIFY(open(Teaching::Menus));
-    QWidget* w = shell().screen<screens::Form4>().findChild<QWidget*>(button);
-    hover(w);
-    QCOMPARE(w->toolTip(), tip);
 }
 
 // --- The weekly menu ------------------------------------------------------------------

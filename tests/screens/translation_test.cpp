@@ -3,6 +3,7 @@
 // number boxes and scroll bars, and the message boxes' buttons, each opened for real and read
 // for any text left in English.
 
+#include "gui_test.h"
 #include "screen_test_support.h"
 #include "screens/dialogs.h"
 #include "screens/translation.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -22,6 +22,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace testing_support;
 
@@ -234,7 +236,13 @@ std::shared_ptr<Awaited> whenUp(const char* className, std::function<void(QWidge
     *poll = [=](int turnsLeft) {
         QWidget* top = windowOnTop();
         if (top && top->inherits(className)) {
+            const QPointer<QWidget> window = top;
             act(top);
+            // Whatever `act` did, the window is not left open waiting for a person.
+            if (auto* dialog = qobject_cast<QDialog*>(window.data()); dialog && dialog->isVisible())
+                dialog->reject();
+            else if (window && window->isVisible())
+                window->close();
             awaited->done = true;
         } else if (turnsLeft == 0) {
             awaited->missed = awaited->done = true;
@@ -316,18 +324,14 @@ Reading saveDialog() {
     return inSaveDialog([](QWidget*, Reading&) {});
 }
 
-/// Where the file list shows `ExistingFile`, once the folder's files are read.
-QPoint existingFileIn(QTreeView* files) {
+/// Where the file list shows `ExistingFile`, once the folder's files are read (in the
+/// background); nothing if they are not read within a generous while.
+std::optional<QPoint> existingFileIn(QTreeView* files) {
     auto* model = qobject_cast<QFileSystemModel*>(files->model());
-    const QModelIndex file = model->index(QDir(g_folder).filePath(ExistingFile));
-    if (!file.isValid()) {
-        // Read in the background; each file read comes in as rows.
-        QEventLoop loop;
-        QObject::connect(model, &QFileSystemModel::rowsInserted, &loop, &QEventLoop::quit);
-        while (!model->index(QDir(g_folder).filePath(ExistingFile)).isValid())
-            loop.exec();
-    }
-    return files->visualRect(model->index(QDir(g_folder).filePath(ExistingFile))).center();
+    const QString path = QDir(g_folder).filePath(ExistingFile);
+    if (!QTest::qWaitFor([&] { return model->index(path).isValid(); }, 20000))
+        return std::nullopt;
+    return files->visualRect(model->index(path)).center();
 }
 
 /// The menu of a file in the file list, by a right click on it; left by Esc, or with
@@ -335,12 +339,16 @@ QPoint existingFileIn(QTreeView* files) {
 Reading inFileMenu(const std::function<void(QMenu*, Reading&)>& inMenu) {
     return inSaveDialog([&](QWidget* window, Reading& reading) {
         auto* files = find<QTreeView>(window, "treeView");
-        const QPoint file = existingFileIn(files);
+        const std::optional<QPoint> file = existingFileIn(files);
+        if (!file) {
+            reading.missed << QStringLiteral("the file in the list");
+            return;
+        }
         const auto menu = whenUp("QMenu", [&](QWidget* m) {
             reading.shown += textsOf(m);
             inMenu(qobject_cast<QMenu*>(m), reading);
         });
-        rightClick(files->viewport(), file);
+        rightClick(files->viewport(), *file);
         waitFor(*menu);
         note(reading, *menu, "the file's menu");
     });
@@ -518,11 +526,13 @@ using Opening = Reading (*)();
 
 Q_DECLARE_METATYPE(Opening)
 
-class TranslationTest : public QObject {
+class TranslationTest : public GuiTest {
     Q_OBJECT
 
   private slots:
     void initTestCase();
+    // Qt's dialogs and menus are opened on their own, with no window of the program behind.
+    void init() {}
     void qtSpeaksGreek_data();
     void qtSpeaksGreek();
 
@@ -532,6 +542,7 @@ class TranslationTest : public QObject {
 };
 
 void TranslationTest::initTestCase() {
+    GuiTest::initTestCase();
     QVERIFY(m_settings.isValid());
     QVERIFY(m_folder.isValid());
     // The file dialog remembers its view and places in Qt's settings: those of this test.
@@ -641,10 +652,9 @@ void TranslationTest::qtSpeaksGreek() {
         if (!texts.contains(text))
             absent << text;
     const QStringList inEnglish = english(reading.shown);
-    for (const QString& text : inEnglish)
-        qWarning("in English: %s", qPrintable(text));
     QVERIFY2(inEnglish.isEmpty(),
-             qPrintable(QStringLiteral("%1 texts in English, listed above").arg(inEnglish.size())));
+             qPrintable(QStringLiteral("%1 texts in English:\n").arg(inEnglish.size()) +
+                        inEnglish.join(u'\n')));
     QVERIFY2(absent.isEmpty(), qPrintable(QStringLiteral("not shown: ") + absent.join(u", ")));
 }
 

@@ -2,6 +2,7 @@
 // platform, and a road of moves through every screen. The one window is mapped once and never
 // hidden or replaced, so the compositor keeps it where it put it; nothing is printed.
 
+#include "gui_test.h"
 #include "screen_test_support.h"
 
 #include <QApplication>
@@ -97,12 +98,6 @@ class PrivateCompositor {
 
 QString problemOnStart;
 
-// Everything the program and Qt print while the test runs.
-QStringList printed;
-void collect(QtMsgType, const QMessageLogContext&, const QString& message) {
-    printed << message;
-}
-
 // Every move of the program, ending on the credits; "FormN.Combo1:Down" chooses a menu.
 const QStringList Road{"Form1.Command1", "Form2.Command3",    "Form2.Command1", "Form3.Command3",
                        "Form4.Command1", "Form4.Combo1:Down", "Form6.Command2", "Form4.Command2",
@@ -111,28 +106,29 @@ const QStringList Road{"Form1.Command1", "Form2.Command3",    "Form2.Command1", 
 
 } // namespace
 
-class WaylandTest : public QObject {
+class WaylandTest : public GuiTest {
     Q_OBJECT
+
+  public:
+    WaylandTest() : GuiTest(Printing::Nothing) {}
 
   private slots:
     void initTestCase();
+    void init() { QVERIFY(startProgram(Patience)); }
     void oneWindowAlongTheRoad();
-    void cleanupTestCase();
 };
 
 void WaylandTest::initTestCase() {
+    GuiTest::initTestCase();
     if (!problemOnStart.isEmpty())
         QSKIP(qPrintable(problemOnStart));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
 }
 
 void WaylandTest::oneWindowAlongTheRoad() {
-    Program program;
-    program.dialogs.answers = {true};
-    screens::Shell& shell = *program.shell;
+    program().dialogs.answers = {true};
+    screens::Shell& shell = GuiTest::shell();
     QWidget& window = shell.window();
-    shell.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
     QWindow* handle = window.windowHandle();
     int hidden = 0;
     connect(handle, &QWindow::visibleChanged, this,
@@ -160,10 +156,6 @@ void WaylandTest::oneWindowAlongTheRoad() {
     QCOMPARE(shell.onView(), shell.created(screens::ScreenId::Form7));
 }
 
-void WaylandTest::cleanupTestCase() {
-    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(u'\n')));
-}
-
 int main(int argc, char** argv) {
     PrivateCompositor compositor;
     problemOnStart = compositor.problem();
@@ -171,8 +163,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     WaylandTest test;
-    // What Qt prints from here on is the program's; the test's own log goes to stdout.
-    qInstallMessageHandler(collect);
     return QTest::qExec(&test, argc, argv);
 }
 

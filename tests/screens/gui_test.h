@@ -1,0 +1,131 @@
+#pragma once
+
+// The base of every screen test: one filter on what the program and Qt print, and a fresh
+// program for every test function.
+
+#include "screen_test_support.h"
+
+#include <QCoreApplication>
+#include <QLatin1String>
+#include <QObject>
+#include <QString>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+namespace testing_support {
+
+/// What a test run may print while its test functions run.
+enum class Printing {
+    /// Debug and info lines are logged; the headless platform's notes on what it cannot do
+    /// are dropped; any warning or critical message fails the test function it came in.
+    NoWarnings,
+    /// Nothing at all: any message, of whatever kind, fails the test function it came in.
+    /// For runs on a real window system, where a normal run prints nothing.
+    Nothing,
+};
+
+/// A screen test derives from this and declares its tests as private slots.
+///
+/// Its `init()` gives every test function a fresh program started on the start screen, and
+/// its `cleanup()` ends and destroys it. A test class that needs something else declares its
+/// own init() or cleanup() slot and may call these from it. A test class that declares
+/// initTestCase() calls GuiTest::initTestCase() first.
+///
+/// A message that fails is handed to Qt Test's log as a warning, whatever its kind. A test
+/// that provokes one on purpose says so before, with
+/// QTest::ignoreMessage(QtWarningMsg, "the exact text") (or a QRegularExpression); the
+/// function then fails if the message never comes. Messages from threads other than the
+/// main one are only logged.
+class GuiTest : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit GuiTest(Printing printing = Printing::NoWarnings) : m_printing(printing) {}
+
+  protected slots:
+    void initTestCase() { installFilter(); }
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { endProgram(); }
+
+  protected:
+    /// The program of the test function running; stops the test when there is none.
+    Program& program() {
+        if (!m_program)
+            qFatal("the test has no program: its init() started none, or it was ended");
+        return *m_program;
+    }
+    screens::Shell& shell() { return *program().shell; }
+
+    /// Ends the program there is and makes a fresh one, not started: no screen created yet.
+    Program& newProgram() {
+        endProgram();
+        installFilter(); // for a test class whose initTestCase() did not
+        m_program = std::make_unique<Program>();
+        return *m_program;
+    }
+
+    /// Ends the program there is and starts a fresh one on the start screen; false when its
+    /// window is not on the screen within `patience` milliseconds.
+    [[nodiscard]] bool startProgram(int patience = 5000) {
+        newProgram().shell->start();
+        return QTest::qWaitForWindowExposed(&m_program->shell->window(), patience);
+    }
+
+    /// Ends the program, if there is one, and destroys it.
+    void endProgram() {
+        if (!m_program)
+            return;
+        // As a person ends it, so that no page is on view while the pages are destroyed.
+        if (!m_program->shell->ending())
+            m_program->shell->end();
+        m_program.reset();
+    }
+
+  private:
+    /// Qt Test's own log handler is in place only once the run has begun, so the filter is
+    /// put in front of it from within the run.
+    void installFilter() {
+        printing() = m_printing;
+        if (testLog())
+            return;
+        testLog() = qInstallMessageHandler(filter);
+    }
+
+    /// The headless platform's notes on what it cannot do (raise a window, grab the keyboard,
+    /// pass on a window's size hints, …): they say nothing about the program.
+    static bool isPlatformNote(const QString& text) {
+        return text.startsWith(QLatin1String("This plugin does not support "));
+    }
+
+    static void filter(QtMsgType kind, const QMessageLogContext& context, const QString& text) {
+        if (printing() == Printing::NoWarnings) {
+            if (isPlatformNote(text))
+                return;
+            if (kind == QtDebugMsg || kind == QtInfoMsg)
+                return testLog()(kind, context, text);
+        }
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (kind == QtFatalMsg || !application || QThread::currentThread() != application->thread())
+            return testLog()(kind, context, text);
+        // Qt Test fails the running function on the warnings it was told to, unless the
+        // function said it expects the message, and then reports a message that never came.
+        QTest::failOnWarning(text.toUtf8().constData());
+        testLog()(QtWarningMsg, context, text);
+    }
+
+    static QtMessageHandler& testLog() {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static Printing& printing() {
+        static Printing kind = Printing::NoWarnings;
+        return kind;
+    }
+
+    Printing m_printing;
+    std::unique_ptr<Program> m_program;
+};
+
+} // namespace testing_support
