@@ -47,12 +47,6 @@ void waitForFrame(const QWidget* window) {
     loop.exec();
 }
 
-screens::ScreenId screenNumbered(int number) {
-    if (number < 1 || number > static_cast<int>(screens::ScreenCount))
-        qFatal("there is no screen Form%d", number);
-    return screens::screenTable()[static_cast<std::size_t>(number - 1)].id;
-}
-
 QWidget* find(const QWidget* screen, const char* name) {
     auto* w = screen->findChild<QWidget*>(QString::fromLatin1(name));
     if (!w)

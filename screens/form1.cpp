@@ -36,7 +36,7 @@ ControlTable Form1::table() {
     return Controls;
 }
 
-Form1::Form1(Shell& shell) : Screen(shell, u"ΚΑΛΟΖΩΝ", AppWorkspace, Controls) {
+Form1::Form1(Shell& owner) : Screen(owner, u"ΚΑΛΟΖΩΝ", AppWorkspace, Controls) {
     connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this,
             &Form1::continueToDataEntry);
     // Esc presses the exit button.

@@ -9,7 +9,7 @@ class Form1 : public Screen {
     Q_OBJECT
   public:
     static constexpr ScreenId Id = ScreenId::Form1;
-    explicit Form1(Shell& shell);
+    explicit Form1(Shell& owner);
     static ControlTable table();
 
   protected:

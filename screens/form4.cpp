@@ -69,7 +69,7 @@ ControlTable Form4::table() {
     return Controls;
 }
 
-Form4::Form4(Shell& shell) : Screen(shell, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ", rgb(0xC0FFC0), Controls) {
+Form4::Form4(Shell& owner) : Screen(owner, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ", rgb(0xC0FFC0), Controls) {
     m_menus = control<ChoiceList>(u"Combo1");
     m_start = control<QPushButton>(u"Command1");
     m_box = control(u"Picture1");
@@ -88,7 +88,7 @@ Form4::Form4(Shell& shell) : Screen(shell, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ
     connect(m_start, &QPushButton::clicked, this, &Form4::startPyramid);
     connect(m_menus, &ChoiceList::chosen, this, &Form4::chooseMenu);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this,
-            [this] { this->shell().move(*this, this->shell().screen<Form3>()); });
+            [this] { shell().move(*this, shell().screen<Form3>()); });
     makeExitButton(u"Command3");
 
     // Load step.

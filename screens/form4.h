@@ -18,7 +18,7 @@ class Form4 : public Screen {
     Q_OBJECT
   public:
     static constexpr ScreenId Id = ScreenId::Form4;
-    explicit Form4(Shell& shell);
+    explicit Form4(Shell& owner);
     static ControlTable table();
 
     /// Back to the pyramid's heading alone with its start button enabled (on every

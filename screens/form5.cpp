@@ -43,14 +43,14 @@ ControlTable Form5::table() {
     return Controls;
 }
 
-Form5::Form5(Shell& shell) : Screen(shell, u"ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ", Lilac, Controls) {
+Form5::Form5(Shell& owner) : Screen(owner, u"ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ", Lilac, Controls) {
     m_types = control<ChoiceList>(u"Combo1");
     m_heading = control<QLabel>(u"Label2");
     m_risk = control<QLabel>(u"Label3");
     m_detail = control<QLabel>(u"Label4");
     connect(m_types, &ChoiceList::chosen, this, &Form5::showAdvice);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this,
-            [this] { this->shell().move(*this, this->shell().screen<Form3>()); });
+            [this] { shell().move(*this, shell().screen<Form3>()); });
     makeExitButton(u"Command3");
 
     // Load step: the six labels in catalogue order.

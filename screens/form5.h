@@ -13,7 +13,7 @@ class Form5 : public Screen {
     Q_OBJECT
   public:
     static constexpr ScreenId Id = ScreenId::Form5;
-    explicit Form5(Shell& shell);
+    explicit Form5(Shell& owner);
     static ControlTable table();
 
   protected:

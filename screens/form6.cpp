@@ -122,13 +122,13 @@ ControlTable Form6::table() {
     return Controls;
 }
 
-Form6::Form6(Shell& shell) : Screen(shell, Blank, rgb(0x008000), Controls) {
+Form6::Form6(Shell& owner) : Screen(owner, Blank, rgb(0x008000), Controls) {
     m_title = control<QLabel>(u"Label1");
     for (std::size_t i = 0; i < m_cells.size(); ++i)
         m_cells[i] = control<QLabel>(CellNames[i]);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form6::backToMenus);
     makeExitButton(u"Command3");
-    new PagePrinter(*this, shell.dialogs(), [this] { return printedPage(); });
+    new PagePrinter(*this, shell().dialogs(), [this] { return printedPage(); });
     nameCells();
 }
 

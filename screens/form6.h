@@ -15,7 +15,7 @@ class Form6 : public Screen {
     Q_OBJECT
   public:
     static constexpr ScreenId Id = ScreenId::Form6;
-    explicit Form6(Shell& shell);
+    explicit Form6(Shell& owner);
     static ControlTable table();
 
     /// Puts `menu` on the screen: caption, title and all 35 cells.

@@ -87,9 +87,9 @@ ControlTable Form7::table() {
     return Controls;
 }
 
-Form7::Form7(Shell& shell) : Screen(shell, u"ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ", Mint, Controls) {
+Form7::Form7(Shell& owner) : Screen(owner, u"ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ", Mint, Controls) {
     auto* end = control<QPushButton>(u"Command2");
-    connect(end, &QPushButton::clicked, this, [this] { this->shell().end(); });
+    connect(end, &QPushButton::clicked, this, [this] { shell().end(); });
     // Enter and Esc both press the end button.
     setKeyboardButtons(end, end);
 }

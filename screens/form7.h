@@ -9,7 +9,7 @@ class Form7 : public Screen {
     Q_OBJECT
   public:
     static constexpr ScreenId Id = ScreenId::Form7;
-    explicit Form7(Shell& shell);
+    explicit Form7(Shell& owner);
     static ControlTable table();
 
   protected:

@@ -12,11 +12,11 @@
 
 namespace screens {
 
-Screen::Screen(Shell& shell, std::u16string_view caption, Colour background, ControlTable table)
-    : QWidget(&shell.window()), m_shell(shell) {
+Screen::Screen(Shell& owner, std::u16string_view caption, Colour background, ControlTable table)
+    : QWidget(&owner.window()), m_shell(owner) {
     installAccessibility();
     setWindowTitle(toQString(caption));
-    const Scale scale = shell.scale();
+    const Scale scale = owner.scale();
     setFixedSize(scale.pixels(ClientWidth * 15), scale.pixels(ClientHeight * 15));
     applyBackground(this, background);
     setAutoFillBackground(true);

@@ -21,7 +21,7 @@ class Shell;
 class Screen : public QWidget {
     Q_OBJECT
   public:
-    Screen(Shell& shell, std::u16string_view caption, Colour background, ControlTable table);
+    Screen(Shell& owner, std::u16string_view caption, Colour background, ControlTable table);
 
     /// The control named `name` in the screen's table; a name the table lacks, or a control
     /// of another kind, stops the program with a message naming both.
