@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QPrinter;
 class QWidget;
 
@@ -21,7 +23,10 @@ class Dialogs {
     /// answer Cancel.
     virtual bool confirm(QWidget* parent, const QString& title, const QString& text);
     /// The file the user chose in a modal save dialog for PDF documents, opened on
-    /// `proposedPath`; empty when the user cancelled.
+    /// `proposedPath`, or on its name in the folder the last save dialog was left in; empty
+    /// when the user cancelled. The dialog adds ".pdf" to a name typed without it, leaves the
+    /// question whether to replace a file to the caller and keeps nothing in the user's
+    /// settings.
     virtual QString saveFileName(QWidget* parent, const QString& title,
                                  const QString& proposedPath);
     /// The platform's modal print dialog for `printer`, which the user may set up there;
@@ -29,6 +34,15 @@ class Dialogs {
     virtual bool print(QWidget* parent, QPrinter& printer);
     /// Ends the program at once.
     virtual void endProgram();
+
+  private:
+    struct SaveDialogIcons;
+    std::shared_ptr<SaveDialogIcons> m_icons; ///< what the save dialog draws, made once a run
+    QString m_lastFolder; ///< where the last save dialog was left; remembered for this run only
 };
+
+/// True when a part of `path` is longer than its file system takes, counted in the bytes the
+/// name is stored as.
+bool nameTooLong(const QString& path);
 
 } // namespace screens

@@ -4,6 +4,7 @@
 #include "screens/form3.h"
 #include "screens/shell.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,7 +142,8 @@ void Form2::compute() {
     }
     Form3& results = shell().screen<Form3>();
     shell().move(*this, results);
-    results.showResults(kalozon::ComposeResultLines(kalozon::ComputeHealthResults(person), format));
+    const kalozon::HealthResults health = kalozon::ComputeHealthResults(person);
+    results.showResults(kalozon::ComposeResultLines(health, format), person, health, format);
 }
 
 void Form2::clearInputs() {
@@ -164,6 +166,14 @@ void Form2::mouseMovedOver(QWidget* control) {
 
 void Form2::mouseMovedOverBackground() {
     m_legend->hide();
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    // The legend is for whoever is about to type an activity: it shows while the box has the
+    // focus as while the mouse is over it, and goes only as it goes for the mouse.
+    if (watched == m_texts[Activity] && event->type() == QEvent::FocusIn)
+        m_legend->show();
+    return Screen::eventFilter(watched, event);
 }
 
 } // namespace screens

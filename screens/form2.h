@@ -27,6 +27,7 @@ class Form2 : public Screen {
   protected:
     void mouseMovedOver(QWidget* control) override;
     void mouseMovedOverBackground() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void compute();    // Command1

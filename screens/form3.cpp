@@ -8,8 +8,26 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace screens {
 namespace {
+
+constexpr std::u16string_view Heading = u"ΑΠΟΤΕΛΕΣΜΑΤΑ ΠΡΟΓΡΑΜΜΑΤΟΣ";
+
+// What each activity level means, in the words of the data-entry screen's legend.
+constexpr std::array<std::u16string_view, 5> ActivityMeanings{
+    u"γυμνάζεστε ελάχιστα ή καθόλου",
+    u"γυμνάζεστε ελαφριά 1-3 φορές την εβδομάδα",
+    u"γυμνάζεστε μέτρια 3-5 φορές την εβδομάδα",
+    u"γυμνάζεστε σκληρά 6-7 φορές την εβδομάδα",
+    u"είστε αθλητής/ρια ή υπερβολικά δραστήριος/α",
+};
+
+// The ends of the printed scale, outside the bounds of the categories: most people's
+// indexes fall between them, and the others are marked at the end they passed.
+constexpr double LowestIndex = 12;
+constexpr double HighestIndex = 50;
 
 constexpr Colour Teal = rgb(0x008080);
 constexpr Colour Silver = rgb(0xE0E0E0);
@@ -17,7 +35,7 @@ constexpr Font Line{15.75, true};
 
 // clang-format off
 constexpr Control Controls[] = {
-    {.name = u"Label6", .kind = Kind::Label, .caption = u"ΑΠΟΤΕΛΕΣΜΑΤΑ ΠΡΟΓΡΑΜΜΑΤΟΣ",
+    {.name = u"Label6", .kind = Kind::Label, .caption = Heading,
      .twips = {1793, 615, 11775, 720}, .back = Teal, .fore = rgb(0x404040), .font = {27, true},
      .align = Align::Centre, .tab = 0},
     {.name = u"Image1", .kind = Kind::Picture, .twips = {1073, 1680, 2415, 2175},
@@ -63,6 +81,34 @@ constexpr Control Controls[] = {
 };
 // clang-format on
 
+QString number(double value, kalozon::NumberFormat format) {
+    return toQString(kalozon::FormatNumber(value, format));
+}
+
+QString activity(double level, kalozon::NumberFormat format) {
+    const double whole = std::floor(level);
+    if (whole == level && whole >= 1 && whole <= double(ActivityMeanings.size()))
+        return QStringLiteral("%1 (%2)").arg(number(level, format),
+                                             toQString(ActivityMeanings[std::size_t(whole) - 1]));
+    return QStringLiteral("%1 (ανάμεσα στα επίπεδα %2 και %3)")
+        .arg(number(level, format), number(whole, format), number(whole + 1, format));
+}
+
+/// Where each category after the first begins, as the assessment itself tells them apart:
+/// it judges indexes rounded to tenths, so every tenth up to an index nobody has is asked.
+QList<double> categoryBounds() {
+    QList<double> bounds;
+    kalozon::BodyCategory previous = kalozon::CategoryOf(0);
+    for (int tenths = 1; tenths <= 1000; ++tenths) {
+        const double index = tenths / 10.0;
+        const kalozon::BodyCategory category = kalozon::CategoryOf(index);
+        if (category != previous)
+            bounds << index;
+        previous = category;
+    }
+    return bounds;
+}
+
 } // namespace
 
 ControlTable Form3::table() {
@@ -79,15 +125,62 @@ Form3::Form3(Shell& shell) : Screen(shell, u"ΑΠΟΤΕΛΕΣΜΑΤΑ", Teal, Co
     new PagePrinter(*this, shell.dialogs(), [this] { return printedPage(); });
 }
 
+void Form3::showResults(const std::array<std::u16string, 6>& lines,
+                        const kalozon::PersonalData& person, const kalozon::HealthResults& results,
+                        kalozon::NumberFormat format) {
+    showResults(lines);
+    m_basis = Basis{person, results, format};
+}
+
 void Form3::showResults(const std::array<std::u16string, 6>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         m_lines[i]->setText(toQString(lines[i]));
+    m_shown = lines;
+    m_basis.reset();
 }
 
 PrintedPage Form3::printedPage() const {
-    PrintedPage page{.heading = control<QLabel>(u"Label6")->text()};
-    for (const QLabel* line : m_lines)
-        page.lines << line->text();
+    PrintedPage page{.heading = toQString(Heading)};
+    for (const std::u16string& line : m_shown)
+        if (!line.empty())
+            page.lines << toQString(line);
+    if (!m_basis)
+        return page;
+
+    const auto& [person, results, format] = *m_basis;
+    page.factsHeading = QStringLiteral("Τα στοιχεία σας");
+    page.facts = {
+        {QStringLiteral("Βάρος"), number(person.Weight, format) + QStringLiteral(" κιλά")},
+        {QStringLiteral("Ύψος"),
+         number(kalozon::RoundHalfEven(person.Height * 100), format) + QStringLiteral(" εκ.")},
+        {QStringLiteral("Ηλικία"), number(person.Age, format) + QStringLiteral(" ετών")},
+        {QStringLiteral("Δραστηριότητα"), activity(person.Activity, format)},
+        {QStringLiteral("Φύλο"),
+         person.Sex == kalozon::Sex::Woman ? QStringLiteral("Γυναίκα") : QStringLiteral("Άνδρας")},
+    };
+    page.linesHeading = QStringLiteral("Τα αποτελέσματα");
+
+    IndexScale scale;
+    for (const kalozon::BodyCategory category : kalozon::BodyCategories)
+        scale.categories << toQString(kalozon::Label(category));
+    scale.bounds = categoryBounds();
+    for (const double bound : scale.bounds)
+        scale.boundTexts << number(bound, format);
+    scale.lowest = LowestIndex;
+    scale.highest = HighestIndex;
+    scale.index = results.Bmi;
+    scale.indexText = QStringLiteral("Ο δείκτης σας: ") + number(results.Bmi, format);
+    scale.weightsHeading = QStringLiteral("Βάρος και ιδανικό βάρος");
+    scale.weight = person.Weight;
+    scale.weightText = QStringLiteral("Το βάρος σας: %1 κιλά").arg(number(person.Weight, format));
+    scale.idealWeights = {results.MinIdealWeight, results.IdealWeight, results.MaxIdealWeight};
+    for (std::size_t i = 0; i < scale.idealWeights.size(); ++i)
+        scale.idealWeightTexts[i] = number(scale.idealWeights[i], format);
+    scale.idealText =
+        QStringLiteral("Ιδανικό βάρος για σας: %1 – %2 – %3 κιλά (ελάχιστο – ιδανικό – μέγιστο)")
+            .arg(scale.idealWeightTexts[0], scale.idealWeightTexts[1], scale.idealWeightTexts[2]);
+    page.scaleHeading = QStringLiteral("Δείκτης Μάζας Σώματος (Δ.Μ.Σ.)");
+    page.scale = scale;
     return page;
 }
 
@@ -96,6 +189,8 @@ void Form3::newData() {
     shell().move(*this, entry);
     for (QLabel* line : m_lines)
         line->clear();
+    m_shown = {};
+    m_basis.reset();
     entry.clearInputs();
 }
 

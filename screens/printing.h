@@ -3,8 +3,8 @@
 // A screen's content on paper. The screen describes what it shows as a PrintedPage; the
 // PagePrinter attached to it offers printing and saving as PDF through Ctrl+P and a context
 // menu, asks the user through the Dialogs seam, and draws the page as a document (the
-// program's name, the heading, lines or a table, the date and a caution), never as a
-// picture of the screen.
+// program's name, the heading, the date, then values, lines and a scale or a table, and a
+// caution), never as a picture of the screen.
 
 #include <QDate>
 #include <QList>
@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -25,13 +27,44 @@ namespace screens {
 
 class Dialogs;
 
-/// What one screen puts on paper: a heading over either lines of text or a table.
+/// One of the values a page lists under its heading: what it is and how it reads.
+struct PrintedFact {
+    QString label;
+    QString value;
+};
+
+/// A body-mass-index scale as drawn on paper: the categories side by side, lowest first, each
+/// as wide as the others, with the person's index marked on them; under it, a line of weights
+/// with the range of ideal weights on it and the person's weight marked.
+struct IndexScale {
+    QStringList categories; ///< the categories' labels, lowest first
+    QList<double> bounds;   ///< where each category after the first begins
+    QStringList boundTexts; ///< the bounds as printed under the scale
+    double lowest = 0;      ///< the left end of the first category
+    double highest = 0;     ///< the right end of the last category
+    double index = 0;       ///< the person's index, marked where it falls (at an end when beyond)
+    QString indexText;      ///< what the index's mark says
+    QString weightsHeading; ///< over the line of weights
+    double weight = 0;      ///< the person's weight
+    QString weightText;     ///< what the weight's mark says
+    std::array<double, 3> idealWeights{};      ///< the least, the ideal and the most ideal weight
+    std::array<QString, 3> idealWeightTexts{}; ///< the same, as printed at their ticks
+    QString idealText;                         ///< what is said of them under the line
+};
+
+/// What one screen puts on paper: a heading over lines of text (with values listed and a
+/// scale drawn around them when given) or a table.
 struct PrintedPage {
-    QString heading;            ///< the screen's heading; also the proposed file name
-    QStringList lines;          ///< paragraphs under the heading, in order
-    QStringList columnHeadings; ///< the table's headings across; no table when empty
-    QStringList rowHeadings;    ///< the table's headings down
-    QList<QStringList> cells;   ///< cells[column][row]; an empty text leaves its cell blank
+    QString heading;          ///< the screen's heading; also the proposed file name
+    QString factsHeading;     ///< over the listed values
+    QList<PrintedFact> facts; ///< values listed under the heading, one a row; none when empty
+    QString linesHeading;     ///< over the lines; none when empty
+    QStringList lines;        ///< paragraphs under the heading, in order
+    QString scaleHeading;     ///< over the scale
+    std::optional<IndexScale> scale; ///< drawn under the lines
+    QStringList columnHeadings;      ///< the table's headings across; no table when empty
+    QStringList rowHeadings;         ///< the table's headings down
+    QList<QStringList> cells;        ///< cells[column][row]; an empty text leaves its cell blank
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
@@ -46,7 +79,8 @@ bool paintPage(const PrintedPage& page, QPagedPaintDevice& device, QDate date);
 QString printedDate(QDate date);
 
 /// The file name proposed for `heading`: the heading, without the characters that file
-/// systems refuse, and ".pdf", in the user's Documents folder.
+/// systems refuse, and ".pdf", in the user's Documents folder, or in the home folder when
+/// there is no Documents folder.
 QString proposedPdfPath(const QString& heading);
 
 /// Gives a screen its paper: Ctrl+P prints, and a right-click anywhere on it, the Menu key
@@ -59,7 +93,9 @@ class PagePrinter : public QObject {
 
     /// The print dialog, then the page on the printer the user chose (Ctrl+P).
     void print();
-    /// The save dialog, then the page as a PDF file at the chosen path.
+    /// The save dialog, then the page as a PDF file at the chosen path. A file already there
+    /// is replaced only when the user says so; anything else there (a folder, a device, a
+    /// read-only file) is left as it is and the user is told.
     void saveAsPdf();
 
   protected:

@@ -4,6 +4,7 @@
 #include "screen_test_support.h"
 
 #include "content/menu_catalogue.h"
+#include "core/health_results.h"
 #include "screens/form1.h"
 #include "screens/form2.h"
 #include "screens/form3.h"
@@ -13,16 +14,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -46,6 +57,12 @@ QString run(const QString& program, const QStringList& arguments) {
 /// The page's text as poppler lays it out, line by line.
 QStringList pdfLines(const QString& path) {
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+        .split(u'\n');
+}
+
+/// The page's text in the order it was drawn, line by line.
+QStringList pdfDrawnLines(const QString& path) {
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")})
         .split(u'\n');
 }
 
@@ -142,6 +159,75 @@ QList<QStringList> readWeek(const QStringList& lines, const QStringList& days,
     return cells;
 }
 
+/// The part of `text` after `from` and before the next `to`; empty when `from` is missing.
+QString between(const QString& text, const QString& from, const QString& to) {
+    const qsizetype start = text.indexOf(from);
+    if (start < 0)
+        return {};
+    const qsizetype end = text.indexOf(to, start + from.size());
+    return text.mid(start + from.size(), end < 0 ? -1 : end - start - from.size());
+}
+
+/// True when each of `parts` is found in `text` after the one before it.
+bool inOrder(const QString& text, const QStringList& parts) {
+    qsizetype from = 0;
+    for (const QString& part : parts) {
+        const qsizetype at = text.indexOf(part, from);
+        if (at < 0)
+            return false;
+        from = at + part.size();
+    }
+    return true;
+}
+
+/// Everything under `root`, hidden or not, as paths relative to it, sorted.
+QStringList tree(const QString& root) {
+    QStringList found;
+    QDirIterator walk(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        found << QDir(root).relativeFilePath(walk.next());
+    found.sort();
+    return found;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+/// While it lives, no file of this process may grow beyond `bytes`, and going beyond is an
+/// error of the write instead of the end of the process.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit m_before{};
+    void (*m_handler)(int) = nullptr;
+};
+
+/// A file that was there before a save, as it was.
+const QByteArray OldFile = QByteArrayLiteral("%PDF-1.4 a results page saved last week\n");
+
 QStringList texts(const QList<QAction*>& actions) {
     QStringList list;
     for (const QAction* action : actions)
@@ -162,6 +248,8 @@ class PrintingTest : public QObject {
 
     void resultsOnPaper_data();
     void resultsOnPaper();
+    void printedFromWhatWasComputed_data();
+    void printedFromWhatWasComputed();
     void oversizedTableShrinksOntoOnePage();
     void weekOnPaper_data();
     void weekOnPaper();
@@ -172,15 +260,21 @@ class PrintingTest : public QObject {
     void menuEntries();
     void unwritablePath_data();
     void unwritablePath();
+    void whatIsAlreadyThere_data();
+    void whatIsAlreadyThere();
+    void saveDialog_data();
+    void saveDialog();
+    void saveDialogOpensWhereLastLeft();
     void proposedName_data();
     void proposedName();
 
   private:
-    screens::Form3* assess(const QStringList& values);
+    screens::Form3* assess(const QStringList& values, bool woman = false);
+    screens::Form3* enterData(const QStringList& values, bool woman = false);
     screens::Form6* showWeek(const QString& title);
     QMenu* rightClick(QWidget* screen, const char* over);
     void saveThroughMenu(QWidget* screen, const QString& path);
-    void checkResults(const QString& pdf, const QStringList& lines);
+    void checkResults(const QString& pdf, const QStringList& expected);
     void checkWeek(const QString& pdf, const QString& title);
 
     QTemporaryDir m_home;
@@ -199,8 +293,11 @@ void PrintingTest::initTestCase() {
 }
 
 void PrintingTest::init() {
-    // A fresh program on its start screen and an empty folder for the files it writes.
+    // A fresh program on its start screen, an empty home and an empty folder for the files
+    // it writes.
     QLocale::setDefault(QLocale::c());
+    QVERIFY(QDir(m_home.path()).removeRecursively());
+    QVERIFY(QDir().mkpath(m_home.path()));
     m_out = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<Program>();
     m_program->shell->start();
@@ -212,9 +309,15 @@ void PrintingTest::cleanup() {
     QLocale::setDefault(QLocale::c());
 }
 
-screens::Form3* PrintingTest::assess(const QStringList& values) {
+/// From the start screen to the results of `values` (weight, height, age, activity).
+screens::Form3* PrintingTest::assess(const QStringList& values, bool woman) {
+    click(find(&m_program->shell->screen<screens::Form1>(), "Command1"));
+    return enterData(values, woman);
+}
+
+/// On the data-entry screen, `values` typed and computed.
+screens::Form3* PrintingTest::enterData(const QStringList& values, bool woman) {
     screens::Shell& shell = *m_program->shell;
-    click(find(&shell.screen<screens::Form1>(), "Command1"));
     screens::Form2* entry = &shell.screen<screens::Form2>();
     const char* names[] = {"Text1", "Text2", "Text3", "Text4"};
     for (int i = 0; i < 4; ++i) {
@@ -222,6 +325,8 @@ screens::Form3* PrintingTest::assess(const QStringList& values) {
         box->setFocus();
         type(box, values[i]);
     }
+    if (woman)
+        click(find(entry, "Option2"));
     click(find(entry, "Command1"));
     screens::Form3* results = &shell.screen<screens::Form3>();
     if (!QTest::qWaitForWindowExposed(results))
@@ -263,14 +368,14 @@ void PrintingTest::saveThroughMenu(QWidget* screen, const QString& path) {
     QTRY_VERIFY(!menu->isVisible());
 }
 
-void PrintingTest::checkResults(const QString& pdf, const QStringList& lines) {
+void PrintingTest::checkResults(const QString& pdf, const QStringList& expected) {
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     QCOMPARE(pageShape(pdf), QStringLiteral("A4 portrait"));
     const QString text = flowed(pdfLines(pdf));
     const QString date = screens::printedDate(QDate::currentDate());
-    for (const QString& expected : QStringList{QStringLiteral("ΚΑΛΟΖΩΝ"), ResultsHeading} + lines)
-        QVERIFY2(text.contains(expected.simplified()), qPrintable(expected + " in: " + text));
+    for (const QString& part : QStringList{QStringLiteral("ΚΑΛΟΖΩΝ"), ResultsHeading} + expected)
+        QVERIFY2(text.contains(part.simplified()), qPrintable(part + " in: " + text));
     QVERIFY2(text.contains(date) ||
                  text.contains(screens::printedDate(QDate::currentDate().addDays(-1))),
              qPrintable(text));
@@ -306,17 +411,61 @@ void PrintingTest::checkWeek(const QString& pdf, const QString& title) {
 
 void PrintingTest::resultsOnPaper_data() {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QStringList>("values"); // weight, height, age, activity
-    QTest::newRow("man, point locale") << QLocale::c() << QStringList{"70", "175", "30", "2"};
-    QTest::newRow("heavy woman, Greek locale")
-        << QLocale(QLocale::Greek, QLocale::Greece) << QStringList{"131,5", "158", "67", "5"};
+    QTest::addColumn<QStringList>("values"); // weight, height, age, activity as typed
+    QTest::addColumn<bool>("woman");
+    QTest::addColumn<QStringList>("data");     // the data as read, each with what it is
+    QTest::addColumn<QString>("meaning");      // of the activity level, as the legend words it
+    QTest::addColumn<QString>("index");        // the index's mark on the scale
+    QTest::addColumn<QStringList>("bounds");   // under the scale, lowest first
+    QTest::addColumn<QString>("weight");       // the weight's mark on the line of weights
+    QTest::addColumn<QString>("idealWeights"); // least, ideal, most
+    const QStringList point{"18.5", "30", "35", "39", "40"};
+    const QStringList comma{"18,5", "30", "35", "39", "40"};
+    QTest::newRow("man, point locale")
+        << QLocale::c() << QStringList{"70", "175", "30", "2"} << false
+        << QStringList{"Βάρος 70 κιλά", "Ύψος 175 εκ.", "Ηλικία 30 ετών",
+                       "Δραστηριότητα 2 (γυμνάζεστε ελαφριά 1-3 φορές την εβδομάδα)", "Φύλο Άνδρας"}
+        << "γυμνάζεστε ελαφριά 1-3 φορές την εβδομάδα"
+        << "Ο δείκτης σας: 22.9" << point << "Το βάρος σας: 70 κιλά"
+        << "67 – 74 – 81 κιλά";
+    // The weight is read up to the comma, as the assessment reads it.
+    QTest::newRow("heavy woman, Greek locale, index beyond the scale")
+        << QLocale(QLocale::Greek, QLocale::Greece) << QStringList{"131,5", "158", "67", "5"}
+        << true
+        << QStringList{"Βάρος 131 κιλά", "Ύψος 158 εκ.", "Ηλικία 67 ετών",
+                       "Δραστηριότητα 5 (είστε αθλητής/ρια ή υπερβολικά δραστήριος/α)",
+                       "Φύλο Γυναίκα"}
+        << "είστε αθλητής/ρια ή υπερβολικά δραστήριος/α"
+        << "Ο δείκτης σας: 52,5" << comma << "Το βάρος σας: 131 κιλά"
+        << "50 – 55 – 60 κιλά";
+    QTest::newRow("fractions, point locale")
+        << QLocale::c() << QStringList{"70.5", "180", "45.5", "2.5"} << false
+        << QStringList{"Βάρος 70.5 κιλά", "Ύψος 180 εκ.", "Ηλικία 45.5 ετών",
+                       "Δραστηριότητα 2.5 (ανάμεσα στα επίπεδα 2 και 3)", "Φύλο Άνδρας"}
+        << ""
+        << "Ο δείκτης σας: 21.8" << point << "Το βάρος σας: 70.5 κιλά"
+        << "70 – 78 – 86 κιλά";
+    QTest::newRow("woman, German locale")
+        << QLocale(QLocale::German, QLocale::Germany) << QStringList{"64", "170", "52", "3"} << true
+        << QStringList{"Βάρος 64 κιλά", "Ύψος 170 εκ.", "Ηλικία 52 ετών",
+                       "Δραστηριότητα 3 (γυμνάζεστε μέτρια 3-5 φορές την εβδομάδα)", "Φύλο Γυναίκα"}
+        << "γυμνάζεστε μέτρια 3-5 φορές την εβδομάδα"
+        << "Ο δείκτης σας: 22,1" << comma << "Το βάρος σας: 64 κιλά"
+        << "58 – 64 – 70 κιλά";
 }
 
 void PrintingTest::resultsOnPaper() {
     QFETCH(QLocale, locale);
     QFETCH(QStringList, values);
+    QFETCH(bool, woman);
+    QFETCH(QStringList, data);
+    QFETCH(QString, meaning);
+    QFETCH(QString, index);
+    QFETCH(QStringList, bounds);
+    QFETCH(QString, weight);
+    QFETCH(QString, idealWeights);
     QLocale::setDefault(locale);
-    screens::Form3* results = assess(values);
+    screens::Form3* results = assess(values, woman);
     QStringList shown;
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"})
         shown << find<QLabel>(results, name)->text();
@@ -326,7 +475,85 @@ void PrintingTest::resultsOnPaper() {
     saveThroughMenu(results, pdf);
     QVERIFY2(m_program->dialogs.informed.isEmpty(),
              qPrintable(m_program->dialogs.informed.join(u'\n')));
-    checkResults(pdf, shown);
+    // The data as read, under the heading, then the lines.
+    checkResults(pdf, shown + data);
+    const QString laidOut = flowed(pdfLines(pdf));
+    QVERIFY2(inOrder(laidOut, {ResultsHeading, data.first(), data.last(),
+                               shown.first().simplified(), shown.last().simplified()}),
+             qPrintable(laidOut));
+    // The activity's meaning is the data-entry screen's, whatever the spaces around dashes.
+    if (!meaning.isEmpty()) {
+        static const QRegularExpression dash(QStringLiteral("\\s*-\\s*"));
+        const QString legend = find<QLabel>(&m_program->shell->screen<screens::Form2>(), "Label12")
+                                   ->text()
+                                   .simplified()
+                                   .replace(dash, QStringLiteral("-"));
+        QVERIFY2(legend.contains(meaning), qPrintable(legend));
+    }
+
+    // The scale, as drawn: the categories lowest first, the bounds between them, the index;
+    // then the line of weights with the ideal ones.
+    const QString drawn = flowed(pdfDrawnLines(pdf));
+    const QString scale = between(drawn, QStringLiteral("Δείκτης Μάζας Σώματος (Δ.Μ.Σ.)"),
+                                  QStringLiteral("Βάρος και ιδανικό βάρος"));
+    QStringList categories;
+    for (const kalozon::BodyCategory category : kalozon::BodyCategories)
+        categories << screens::toQString(kalozon::Label(category));
+    QVERIFY2(inOrder(scale, categories + bounds), qPrintable(scale));
+    QVERIFY2(scale.contains(index), qPrintable(scale));
+    const QString weights =
+        between(drawn, QStringLiteral("Βάρος και ιδανικό βάρος"), QStringLiteral("Η σελίδα αυτή"));
+    QVERIFY2(weights.contains(weight), qPrintable(weights));
+    QVERIFY2(weights.contains(QStringLiteral("Ιδανικό βάρος για σας: ") + idealWeights),
+             qPrintable(weights));
+}
+
+void PrintingTest::printedFromWhatWasComputed_data() {
+    QTest::addColumn<QString>("after");       // what happens after the first assessment
+    QTest::addColumn<QStringList>("printed"); // on the page
+    QTest::addColumn<QStringList>("absent");  // nowhere on the page
+    const QString firstLine = QStringLiteral("Ο Δείκτης Μάζας του Σώματός σας είναι : 22.9");
+    const QStringList firstData{"Βάρος 70 κιλά", "Ύψος 175 εκ.", "Φύλο Άνδρας"};
+    // What the screen shows is not read back: the page is made of what was computed.
+    QTest::newRow("the result lines written over")
+        << "written over" << QStringList{firstLine} + firstData << QStringList{"ΑΛΛΟ ΚΕΙΜΕΝΟ"};
+    QTest::newRow("new data asked for")
+        << "new data" << QStringList{}
+        << QStringList{firstLine,         "Βάρος",
+                       "Τα στοιχεία σας", "Δείκτης Μάζας Σώματος (Δ.Μ.Σ.)",
+                       "ΕΛΛΙΠΟΒΑΡΗΣ",     "Ιδανικό βάρος"};
+    QTest::newRow("assessed again")
+        << "again"
+        << QStringList{"Ο Δείκτης Μάζας του Σώματός σας είναι : 22.1", "Βάρος 58 κιλά",
+                       "Ύψος 162 εκ.", "Φύλο Γυναίκα", "Ιδανικό βάρος για σας: 52 – 58 – 64 κιλά"}
+        << QStringList{firstLine, "Βάρος 70 κιλά", "Άνδρας"};
+}
+
+void PrintingTest::printedFromWhatWasComputed() {
+    QFETCH(QString, after);
+    QFETCH(QStringList, printed);
+    QFETCH(QStringList, absent);
+    screens::Shell& shell = *m_program->shell;
+    screens::Form3* results = assess({"70", "175", "30", "2"});
+    if (after == QStringLiteral("written over")) {
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"})
+            find<QLabel>(results, name)->setText(QStringLiteral("ΑΛΛΟ ΚΕΙΜΕΝΟ"));
+    } else {
+        click(find(results, "Command1"));
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.screen<screens::Form2>()));
+        if (after == QStringLiteral("again"))
+            results = enterData({"58", "162", "41", "4"}, true);
+        else
+            putOnView(shell, screens::ScreenId::Form3);
+    }
+    QVERIFY(results->isVisible());
+    const QString pdf = m_out->filePath(QStringLiteral("results.pdf"));
+    saveThroughMenu(results, pdf);
+    QVERIFY(m_program->dialogs.informed.isEmpty());
+    checkResults(pdf, printed);
+    const QString text = flowed(pdfLines(pdf)) + u' ' + flowed(pdfDrawnLines(pdf));
+    for (const QString& part : absent)
+        QVERIFY2(!text.contains(part), qPrintable(part + " in: " + text));
 }
 
 void PrintingTest::oversizedTableShrinksOntoOnePage() {
@@ -527,22 +754,253 @@ void PrintingTest::unwritablePath() {
     QCOMPARE(find<QLabel>(results, "Label1")->text(), before);
 }
 
+void PrintingTest::whatIsAlreadyThere_data() {
+    QTest::addColumn<QString>("typed");       // the name the save dialog returns
+    QTest::addColumn<QString>("there");       // what is already at "report.pdf" before the save
+    QTest::addColumn<QList<bool>>("answers"); // to the questions asked
+    QTest::addColumn<bool>("asked");          // whether to replace the file
+    QTest::addColumn<bool>("written");        // "report.pdf" is a new page
+    QTest::addColumn<QString>("message");     // part of the one message; empty for none
+    QTest::addColumn<bool>("dialogAgain");    // the save dialog came back on the name refused
+    const QString checkFolder = QStringLiteral("Ελέγξτε ότι ο φάκελος υπάρχει");
+    const QString notAFile = QStringLiteral("δεν είναι αρχείο");
+    const QString readOnly = QStringLiteral("επιτρέπει μόνο ανάγνωση");
+    QTest::newRow("new name without .pdf")
+        << "report"
+        << "nothing" << QList<bool>{} << false << true << "" << false;
+    QTest::newRow("name without .pdf over a PDF, kept")
+        << "report"
+        << "PDF" << QList<bool>{false} << true << false << "" << true;
+    QTest::newRow("name without .pdf over a PDF, replaced")
+        << "report"
+        << "PDF" << QList<bool>{true} << true << true << "" << false;
+    QTest::newRow("whole name over a PDF, kept")
+        << "report.pdf"
+        << "PDF" << QList<bool>{false} << true << false << "" << true;
+    // Refused even where permissions are not enforced, as for the administrator.
+    QTest::newRow("read-only file")
+        << "report"
+        << "read-only file" << QList<bool>{true} << false << false << readOnly << true;
+    QTest::newRow("link to a device node")
+        << "report"
+        << "link to a device node" << QList<bool>{true} << false << false << notAFile << true;
+    QTest::newRow("folder") << "report"
+                            << "folder" << QList<bool>{true} << false << false << notAFile << true;
+    QTest::newRow("link to a folder")
+        << "report"
+        << "link to a folder" << QList<bool>{true} << false << false << notAFile << true;
+    QTest::newRow("name longer than the file system takes")
+        << QString(300, QChar(u'α')) << "nothing" << QList<bool>{} << false << false
+        << "πολύ μεγάλο" << true;
+    QTest::newRow("write failing after the file opened")
+        << "report"
+        << "file size limit" << QList<bool>{} << false << false << checkFolder << false;
+}
+
+void PrintingTest::whatIsAlreadyThere() {
+    QFETCH(QString, typed);
+    QFETCH(QString, there);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    QFETCH(QString, message);
+    QFETCH(bool, dialogAgain);
+    const QDir out(m_out->path());
+    const QString target = out.filePath(QStringLiteral("report.pdf"));
+    QString node;
+    struct stat nodeBefore {};
+    if (there == QStringLiteral("PDF") || there == QStringLiteral("read-only file"))
+        write(target, OldFile);
+    if (there == QStringLiteral("read-only file"))
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+    if (there == QStringLiteral("link to a device node")) {
+        // A node of the test's own where it may make one, so that a save that replaced it
+        // would spoil nothing else; where it may not, nobody may replace /dev/null either.
+        node = out.filePath(QStringLiteral("null"));
+        if (mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            node = QStringLiteral("/dev/null");
+        QCOMPARE(stat(QFile::encodeName(node).constData(), &nodeBefore), 0);
+        QVERIFY(QFile::link(node, target));
+    }
+    if (there == QStringLiteral("folder"))
+        QVERIFY(out.mkdir(QStringLiteral("report.pdf")));
+    if (there == QStringLiteral("link to a folder")) {
+        QVERIFY(out.mkdir(QStringLiteral("folder")));
+        QVERIFY(QFile::link(out.filePath(QStringLiteral("folder")), target));
+    }
+    const QStringList before = tree(out.path());
+
+    screens::Form3* results = assess({"70", "175", "30", "2"});
+    m_program->dialogs.answers = answers;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (there == QStringLiteral("file size limit"))
+            limit.emplace(4096);
+        saveThroughMenu(results, out.filePath(typed));
+    }
+
+    const ScriptedDialogs& dialogs = m_program->dialogs;
+    QCOMPARE(dialogs.confirmed,
+             asked ? QStringList{QStringLiteral(
+                         "Το αρχείο «report.pdf» υπάρχει ήδη. Θέλετε να αντικατασταθεί;")}
+                   : QStringList{});
+    if (message.isEmpty()) {
+        QVERIFY2(dialogs.informed.isEmpty(), qPrintable(dialogs.informed.join(u'\n')));
+    } else {
+        QCOMPARE(dialogs.informed.size(), 1);
+        QVERIFY2(dialogs.informed.first().startsWith(
+                     QStringLiteral("Δεν ήταν δυνατή η αποθήκευση του αρχείου")) &&
+                     dialogs.informed.first().contains(message),
+                 qPrintable(dialogs.informed.first()));
+    }
+    // Back on the name refused, so that another may be typed; cancelled here.
+    QCOMPARE(dialogs.proposedPaths.size(), dialogAgain ? 2 : 1);
+    if (dialogAgain && message != QStringLiteral("πολύ μεγάλο"))
+        QCOMPARE(dialogs.proposedPaths.last(), target);
+
+    if (written) {
+        QCOMPARE(contents(target).left(5), QByteArray("%PDF-"));
+        QCOMPARE(pdfInfo(target, QStringLiteral("Pages")), QStringLiteral("1"));
+        QCOMPARE(tree(out.path()), QStringList{"report.pdf"});
+        return;
+    }
+    // Nothing new, not even a file written aside, and what was there as it was.
+    QCOMPARE(tree(out.path()), before);
+    if (there == QStringLiteral("PDF") || there == QStringLiteral("read-only file"))
+        QCOMPARE(contents(target), OldFile);
+    if (there == QStringLiteral("read-only file"))
+        QCOMPARE(QFileInfo(target).permissions() &
+                     (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+    if (!node.isEmpty()) {
+        QCOMPARE(QFileInfo(target).symLinkTarget(), node);
+        struct stat nodeAfter {};
+        QCOMPARE(stat(QFile::encodeName(node).constData(), &nodeAfter), 0);
+        QVERIFY(S_ISCHR(nodeAfter.st_mode));
+        QCOMPARE(nodeAfter.st_rdev, nodeBefore.st_rdev);
+        QCOMPARE(nodeAfter.st_ino, nodeBefore.st_ino);
+    }
+    if (there.contains(QStringLiteral("folder")))
+        QVERIFY(QFileInfo(target).isDir());
+}
+
+void PrintingTest::saveDialog_data() {
+    QTest::addColumn<bool>("oldFile");        // "report.pdf" is in Documents before the save
+    QTest::addColumn<QString>("typed");       // into the dialog's name box, then Enter
+    QTest::addColumn<QList<bool>>("answers"); // to the questions asked
+    QTest::addColumn<bool>("asked");          // whether to replace "report.pdf"
+    QTest::addColumn<QString>("written");     // the file written in Documents; empty for none
+    QTest::addColumn<QString>("message");     // part of the one message; empty for none
+    QTest::newRow("new name") << false << "νέο" << QList<bool>{} << false << "νέο.pdf"
+                              << "";
+    QTest::newRow("name without .pdf over a PDF, kept")
+        << true << "report" << QList<bool>{false} << true << ""
+        << "";
+    QTest::newRow("name without .pdf over a PDF, replaced")
+        << true << "report" << QList<bool>{true} << true << "report.pdf"
+        << "";
+    QTest::newRow("name longer than the file system takes")
+        << false << QString(300, QChar(u'α')) << QList<bool>{} << false << ""
+        << "πολύ μεγάλο";
+}
+
+void PrintingTest::saveDialog() {
+    QFETCH(bool, oldFile);
+    QFETCH(QString, typed);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, asked);
+    QFETCH(QString, written);
+    QFETCH(QString, message);
+    // Qt's settings would go under this home: nothing but the page may appear there.
+    const QDir home(m_home.path());
+    QVERIFY(home.mkdir(QStringLiteral("Documents")));
+    const QDir documents(home.filePath(QStringLiteral("Documents")));
+    if (oldFile)
+        write(documents.filePath(QStringLiteral("report.pdf")), OldFile);
+    QVERIFY(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"))
+                .fileName()
+                .startsWith(home.path() + u'/'));
+
+    ScriptedDialogs& dialogs = m_program->dialogs;
+    dialogs.realSaveDialogs = true;
+    dialogs.typedNames = {typed};
+    dialogs.answers = answers;
+    screens::Form3* results = assess({"70", "175", "30", "2"});
+    saveThroughMenu(results, QString());
+
+    QCOMPARE(dialogs.stuckDialogs, 0);
+    QCOMPARE(dialogs.dialogFolders.first(), documents.path());
+    QCOMPARE(dialogs.confirmed,
+             asked ? QStringList{QStringLiteral(
+                         "Το αρχείο «report.pdf» υπάρχει ήδη. Θέλετε να αντικατασταθεί;")}
+                   : QStringList{});
+    if (message.isEmpty()) {
+        QVERIFY2(dialogs.informed.isEmpty(), qPrintable(dialogs.informed.join(u'\n')));
+    } else {
+        QCOMPARE(dialogs.informed.size(), 1);
+        QVERIFY2(dialogs.informed.first().contains(message), qPrintable(dialogs.informed.first()));
+    }
+    // A name refused brings the dialog back (closed here with Esc).
+    QCOMPARE(dialogs.dialogFolders.size(), written.isEmpty() ? 2 : 1);
+
+    QStringList expected{QStringLiteral("Documents")};
+    if (oldFile)
+        expected << QStringLiteral("Documents/report.pdf");
+    if (!written.isEmpty() && !expected.contains(QStringLiteral("Documents/") + written))
+        expected << QStringLiteral("Documents/") + written;
+    expected.sort();
+    QCOMPARE(tree(home.path()), expected);
+    if (!written.isEmpty())
+        QCOMPARE(pdfInfo(documents.filePath(written), QStringLiteral("Pages")),
+                 QStringLiteral("1"));
+    else if (oldFile)
+        QCOMPARE(contents(documents.filePath(QStringLiteral("report.pdf"))), OldFile);
+}
+
+void PrintingTest::saveDialogOpensWhereLastLeft() {
+    const QDir home(m_home.path());
+    QVERIFY(home.mkpath(QStringLiteral("Documents/2026")));
+    ScriptedDialogs& dialogs = m_program->dialogs;
+    dialogs.realSaveDialogs = true;
+    dialogs.typedNames = {QStringLiteral("2026/Μάρτιος")};
+    screens::Form3* results = assess({"70", "175", "30", "2"});
+    saveThroughMenu(results, QString());
+    QVERIFY(QFileInfo(home.filePath(QStringLiteral("Documents/2026/Μάρτιος.pdf"))).isFile());
+    // The next save, from another screen, opens where this one was left.
+    screens::Form6* week = showWeek(QStringLiteral("ΜΕΝΟY 1900 ΘΕΡΜΙΔΩΝ"));
+    saveThroughMenu(week, QString());
+    QCOMPARE(dialogs.dialogFolders, (QStringList{home.filePath(QStringLiteral("Documents")),
+                                                 home.filePath(QStringLiteral("Documents/2026"))}));
+    QVERIFY(dialogs.informed.isEmpty());
+}
+
 void PrintingTest::proposedName_data() {
     QTest::addColumn<bool>("week");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("results") << false << ResultsHeading + ".pdf";
-    QTest::newRow("week") << true << "ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ.pdf";
+    QTest::addColumn<QString>("documents"); // what ~/Documents is
+    QTest::addColumn<QString>("proposed");  // under the home
+    QTest::newRow("results") << false << "folder"
+                             << "Documents/" + ResultsHeading + ".pdf";
+    QTest::newRow("week") << true << "folder"
+                          << "Documents/ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ.pdf";
+    QTest::newRow("results, no Documents folder") << false << "missing" << ResultsHeading + ".pdf";
+    QTest::newRow("week, Documents a file") << true << "file"
+                                            << "ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ.pdf";
 }
 
 void PrintingTest::proposedName() {
     QFETCH(bool, week);
-    QFETCH(QString, name);
+    QFETCH(QString, documents);
+    QFETCH(QString, proposed);
+    const QDir home(m_home.path());
+    if (documents == QStringLiteral("folder"))
+        QVERIFY(home.mkdir(QStringLiteral("Documents")));
+    if (documents == QStringLiteral("file"))
+        write(home.filePath(QStringLiteral("Documents")), "not a folder");
     QWidget* screen =
         week ? static_cast<QWidget*>(showWeek(QStringLiteral("ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ")))
              : assess({"70", "175", "30", "2"});
     saveThroughMenu(screen, QString());
-    QCOMPARE(m_program->dialogs.proposedPaths,
-             QStringList{m_home.path() + QStringLiteral("/Documents/") + name});
+    QCOMPARE(m_program->dialogs.proposedPaths, QStringList{home.filePath(proposed)});
 }
 
 QTEST_MAIN(PrintingTest)

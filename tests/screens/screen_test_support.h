@@ -13,14 +13,18 @@
 #include "screens/screen.h"
 #include "screens/shell.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 
 namespace testing_support {
 
@@ -74,14 +78,23 @@ class ScriptedDialogs : public screens::Dialogs {
     void endProgram() override { ++ends; }
 
     QStringList proposedPaths; ///< the paths the save dialogs opened on, in order
-    QString savePath;          ///< what a save dialog answers; empty is Cancel
-    QString printToPdf;        ///< a print dialog sends the printer to this PDF; empty is Cancel
+    QString savePath; ///< what the next save dialog answers; empty is Cancel, as is every later one
+    QString printToPdf; ///< a print dialog sends the printer to this PDF; empty is Cancel
     int printDialogs = 0;
+    bool realSaveDialogs = false; ///< the save dialogs are the program's own, answered by typing:
+    QStringList typedNames;       ///< typed into each in turn, then Enter; Esc once none is left
+    QStringList dialogFolders;    ///< the folder each real save dialog opened on, in order
+    int stuckDialogs = 0;         ///< real save dialogs that stayed open on Enter (then Esc)
 
-    QString saveFileName(QWidget*, const QString&, const QString& proposedPath) override {
+    QString saveFileName(QWidget* parent, const QString& title,
+                         const QString& proposedPath) override {
         proposedPaths << proposedPath;
-        return savePath;
+        if (!realSaveDialogs)
+            return std::exchange(savePath, QString());
+        QTimer::singleShot(0, [this] { answerSaveDialog(); });
+        return screens::Dialogs::saveFileName(parent, title, proposedPath);
     }
+    void answerSaveDialog();
     bool print(QWidget*, QPrinter& printer) override {
         ++printDialogs;
         if (printToPdf.isEmpty())
@@ -117,6 +130,35 @@ inline void type(QWidget* w, const QString& text) {
         QTest::sendKeyEvent(QTest::KeyAction::Press, w, Qt::Key_unknown, c, {});
         QTest::sendKeyEvent(QTest::KeyAction::Release, w, Qt::Key_unknown, c, {});
     }
+}
+
+/// Answers the save dialog on view as a person would: the name typed over the one proposed,
+/// then Enter, through the window, as the platform delivers keys (so a completion list open
+/// over the dialog gets them first).
+inline void ScriptedDialogs::answerSaveDialog() {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog)
+        qFatal("no save dialog is open");
+    dialogFolders << dialog->directory().absolutePath();
+    if (!typedNames.isEmpty()) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            qFatal("the save dialog has no name box");
+        // Typed where a person types: in the name box of the dialog on top, which the dialog
+        // follows as it is typed into only while the box has the focus.
+        if (!QTest::qWaitForWindowActive(dialog))
+            qWarning("the save dialog is not the active window");
+        if (!name->hasFocus())
+            QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        type(name, typedNames.takeFirst());
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        if (!dialog->isVisible())
+            return;
+        ++stuckDialogs;
+    }
+    for (int tries = 0; tries < 3 && dialog->isVisible(); ++tries)
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
 }
 
 /// Moves the mouse to the centre of `w`. A move to where the pointer already is delivers
