@@ -87,17 +87,6 @@ class MenuList {
 /// The eleven menus in list order; the fifth character of each title is the Latin "Y".
 MenuList MenuCatalogue();
 
-// Forwarder: screens/form4.cpp and tests/screens/teaching_test.cpp list the titles this way
-// until they read them from MenuCatalogue(); delete it then.
-/// The eleven titles in list order.
-inline std::array<std::u16string_view, MenuCount> Titles() {
-    const MenuList menus = MenuCatalogue();
-    std::array<std::u16string_view, MenuCount> titles;
-    for (std::size_t i = 0; i < MenuCount; ++i)
-        titles[i] = menus[i].Title;
-    return titles;
-}
-
 /// The menu whose title equals `title` code unit for code unit, or nullptr.
 const WeeklyMenu* FindMenu(std::u16string_view title);
 

@@ -22,10 +22,6 @@ constexpr std::u16string_view SexCode(Sex sex) {
     return sex == Sex::Man ? u"a" : u"g";
 }
 
-// Forwarders: screens/form2 keeps the code until it keeps a Sex; delete them then.
-inline constexpr std::u16string_view SexMan = SexCode(Sex::Man);
-inline constexpr std::u16string_view SexWoman = SexCode(Sex::Woman);
-
 /// The four texts as typed, named so that no two can be swapped by position. They own their
 /// characters, so an assessment never outlives the boxes it was typed into.
 struct PersonalTexts {
@@ -69,34 +65,6 @@ struct Assessment {
 /// NotNumeric first of all, then AllZero, then the range messages in the order age, height,
 /// weight, activity. The values do not depend on `format`; only the numeric test does.
 Assessment Assess(const PersonalTexts& texts, Sex sex, NumberFormat format);
-
-// Forwarder: screens/form2.cpp and bench/ read the four texts by position until they call
-// Assess; delete it then. Any code other than "a" counts as a woman, as it always has.
-/// The five inputs from the texts of weight, height (cm), age and activity and the sex code.
-inline PersonalData ReadPersonalData(std::u16string_view weight, std::u16string_view height,
-                                     std::u16string_view age, std::u16string_view activity,
-                                     std::u16string_view sex) {
-    return Assess({.Weight = std::u16string(weight),
-                   .Height = std::u16string(height),
-                   .Age = std::u16string(age),
-                   .Activity = std::u16string(activity)},
-                  sex == SexCode(Sex::Man) ? Sex::Man : Sex::Woman, PointFormat)
-        .Data;
-}
-
-// Forwarder: as ReadPersonalData, deleted with it. The texts are read again, so `data` is
-// taken for what it always is there, the reading of these same texts.
-/// The verdict on the four texts, as Assess gives it.
-inline ValidationResult ValidatePersonalData(std::u16string_view weight, std::u16string_view height,
-                                             std::u16string_view age, std::u16string_view activity,
-                                             const PersonalData& data, NumberFormat format) {
-    return Assess({.Weight = std::u16string(weight),
-                   .Height = std::u16string(height),
-                   .Age = std::u16string(age),
-                   .Activity = std::u16string(activity)},
-                  data.Sex, format)
-        .Validation;
-}
 
 /// `value` rounded to `decimals` places, an exact half going to the even neighbour.
 double RoundHalfEven(double value, int decimals = 0);

@@ -13,9 +13,6 @@
 namespace screens {
 namespace {
 
-using kalozon::SexMan;
-using kalozon::SexWoman;
-
 // The activity legend: its runs of blanks make the word wrapping start the heading and
 // each level on a line of its own at the label's width and font.
 constexpr std::u16string_view Legend =
@@ -96,7 +93,7 @@ ControlTable Form2::table() {
     return Controls;
 }
 
-Form2::Form2(Shell& shell) : Screen(shell, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ", Olive, Controls) {
+Form2::Form2(Shell& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ", Olive, Controls) {
     m_texts = {control<QLineEdit>(u"Text1"), control<QLineEdit>(u"Text2"),
                control<QLineEdit>(u"Text3"), control<QLineEdit>(u"Text4")};
     m_legend = control<QLabel>(u"Label12");
@@ -111,11 +108,11 @@ Form2::Form2(Shell& shell) : Screen(shell, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ
 
     connect(man, &QRadioButton::clicked, this, [this, man] {
         if (man->isChecked())
-            m_sex = SexMan;
+            m_sex = kalozon::Sex::Man;
     });
     connect(woman, &QRadioButton::clicked, this, [this, woman] {
         if (woman->isChecked())
-            m_sex = SexWoman;
+            m_sex = kalozon::Sex::Woman;
     });
     connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this, &Form2::compute);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form2::clearInputs);
@@ -127,13 +124,12 @@ Form2::Form2(Shell& shell) : Screen(shell, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ
 }
 
 void Form2::compute() {
-    const QString weight = m_texts[Weight]->text(), height = m_texts[Height]->text(),
-                  age = m_texts[Age]->text(), activity = m_texts[Activity]->text();
+    const kalozon::PersonalTexts texts{.Weight = m_texts[Weight]->text().toStdU16String(),
+                                       .Height = m_texts[Height]->text().toStdU16String(),
+                                       .Age = m_texts[Age]->text().toStdU16String(),
+                                       .Activity = m_texts[Activity]->text().toStdU16String()};
     const kalozon::NumberFormat format = shell().numberFormat();
-    const kalozon::PersonalData person = kalozon::ReadPersonalData(
-        utf16View(weight), utf16View(height), utf16View(age), utf16View(activity), m_sex);
-    const kalozon::ValidationResult verdict = kalozon::ValidatePersonalData(
-        utf16View(weight), utf16View(height), utf16View(age), utf16View(activity), person, format);
+    const auto [person, verdict] = kalozon::Assess(texts, m_sex, format);
     if (verdict.Kind != kalozon::ValidationKind::Valid) {
         for (const auto message : verdict.Messages)
             shell().dialogs().inform(this, toQString(kalozon::messages::ErrorTitle),

@@ -18,7 +18,7 @@ class Form2 : public Screen {
     Q_OBJECT
   public:
     static constexpr ScreenId Id = ScreenId::Form2;
-    explicit Form2(Shell& shell);
+    explicit Form2(Shell& owner);
     static ControlTable table();
 
     /// Empties Text1 to Text4, in that order (Command2, and the results screen's new data).
@@ -37,8 +37,8 @@ class Form2 : public Screen {
     enum Field : std::size_t { Weight, Height, Age, Activity };
     std::array<QLineEdit*, 4> m_texts{};
     QLabel* m_legend = nullptr;
-    std::u16string_view m_sex = kalozon::SexMan; // one of the two sex codes, never a copy
-    kalozon::SampleSource m_source;              // lives as long as the screen: the whole run
+    kalozon::Sex m_sex = kalozon::Sex::Man;
+    kalozon::SampleSource m_source; // lives as long as the screen: the whole run
 };
 
 } // namespace screens

@@ -115,14 +115,14 @@ ControlTable Form3::table() {
     return Controls;
 }
 
-Form3::Form3(Shell& shell) : Screen(shell, u"ΑΠΟΤΕΛΕΣΜΑΤΑ", Teal, Controls) {
+Form3::Form3(Shell& owner) : Screen(owner, u"ΑΠΟΤΕΛΕΣΜΑΤΑ", Teal, Controls) {
     m_lines = {control<QLabel>(u"Label1"), control<QLabel>(u"Label2"), control<QLabel>(u"Label3"),
                control<QLabel>(u"Label4"), control<QLabel>(u"Label5"), control<QLabel>(u"Label7")};
     connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this, &Form3::newData);
     makeExitButton(u"Command2");
     connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this, &Form3::suggestedMenus);
     connect(control<QPushButton>(u"Command4"), &QPushButton::clicked, this, &Form3::healthProblems);
-    new PagePrinter(*this, shell.dialogs(), [this] { return printedPage(); });
+    new PagePrinter(*this, shell().dialogs(), [this] { return printedPage(); });
 }
 
 void Form3::showResults(const std::array<std::u16string, 6>& lines,

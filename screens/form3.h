@@ -19,7 +19,7 @@ class Form3 : public Screen {
     Q_OBJECT
   public:
     static constexpr ScreenId Id = ScreenId::Form3;
-    explicit Form3(Shell& shell);
+    explicit Form3(Shell& owner);
     static ControlTable table();
 
     /// Writes result lines 1 to 6 into Label1 to Label5 and Label7, and keeps them with the

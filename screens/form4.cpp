@@ -95,8 +95,8 @@ Form4::Form4(Shell& owner) : Screen(owner, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ
     m_box->show();
     m_start->setEnabled(true);
     QStringList titles;
-    for (const auto title : kalozon::Titles())
-        titles << toQString(title);
+    for (const kalozon::WeeklyMenu& menu : kalozon::MenuCatalogue())
+        titles << toQString(menu.Title);
     m_menus->fill(titles, toQString(Prompt));
 }
 

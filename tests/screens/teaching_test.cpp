@@ -44,8 +44,8 @@ const QString InviteLast = QStringLiteral("Πατήστε εδώ για να δ�
 
 QStringList menuTitles() {
     QStringList titles;
-    for (const auto title : kalozon::Titles())
-        titles << toQString(title);
+    for (const kalozon::WeeklyMenu& menu : kalozon::MenuCatalogue())
+        titles << toQString(menu.Title);
     return titles;
 }
 

@@ -1,4 +1,5 @@
-// Qt's own dialogs and menus in Greek: the save dialog, its menus and its overwrite question,
+// Qt's own dialogs and menus in Greek: the save dialog and its menus (the question before a
+// file is replaced is the program's own, asked in Greek and tested with saving),
 // the print dialog with its options and the printer's properties, the menus of text boxes,
 // number boxes and scroll bars, and the message boxes' buttons, each opened for real and read
 // for any text left in English.
@@ -96,7 +97,7 @@ const QStringList PaperNames{
     QStringLiteral("You"),
 };
 
-/// The name of the file the overwrite question is asked about, which the folder holds.
+/// The name of a file the folder holds, which the delete question is asked about.
 const QString ExistingFile = QStringLiteral("εβδομάδα.pdf");
 
 /// Folders the dialogs name by what they are called on disk (the home folder in the sidebar,
@@ -271,13 +272,6 @@ void note(Reading& reading, const Awaited& awaited, const char* what) {
         reading.missed << QString::fromLatin1(what);
 }
 
-/// Makes `window` the one the keyboard types into, as a person's click on it does.
-void activate(QWidget* window) {
-    window->activateWindow();
-    for (int turns = 100000; !window->isActiveWindow() && turns > 0; --turns)
-        QCoreApplication::processEvents();
-}
-
 /// Presses Esc in `w`, as a person leaves a menu or answers "no" to a question.
 void escape(QWidget* w) {
     QTest::keyClick(w, Qt::Key_Escape);
@@ -384,28 +378,6 @@ Reading saveDialogColumnMenu() {
         rightClick(header->viewport(), QPoint(header->sectionSize(0) / 2, header->height() / 2));
         waitFor(*menu);
         note(reading, *menu, "the columns' menu");
-    });
-}
-
-/// The question when the name typed is that of a file already there: answered "no".
-Reading overwriteQuestion() {
-    return inSaveDialog([](QWidget* window, Reading& reading) {
-        auto* name = find<QLineEdit>(window, "fileNameEdit");
-        activate(window);
-        name->setFocus();
-        // Over the name proposed, all of it selected.
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        type(name, ExistingFile);
-        // The names that begin so, offered under the box, are not wanted.
-        if (QWidget* offered = QApplication::activePopupWidget())
-            escape(offered);
-        const auto question = whenUp("QMessageBox", [&](QWidget* box) {
-            reading.shown += textsOf(box);
-            escape(box);
-        });
-        QTest::keyClick(name, Qt::Key_Return);
-        waitFor(*question);
-        note(reading, *question, "the overwrite question");
     });
 }
 
@@ -589,11 +561,6 @@ void TranslationTest::qtSpeaksGreek_data() {
                        QStringLiteral("Ναι"), QStringLiteral("Όχι")};
     QTest::newRow("save dialog's column menu")
         << Opening(saveDialogColumnMenu) << QStringList{QStringLiteral("Εμφάνιση στήλης Μέγεθος")};
-    QTest::newRow("overwrite question")
-        << Opening(overwriteQuestion)
-        << QStringList{
-               QStringLiteral("Το %1 υπάρχει ήδη.\nΘέλετε να αντικατασταθεί;").arg(ExistingFile),
-               QStringLiteral("Ναι"), QStringLiteral("Όχι")};
     QTest::newRow("print dialog") << Opening(printDialog)
                                   << QStringList{QStringLiteral("Εκτυπωτής"),
                                                  QStringLiteral("Όνομα:"),
