@@ -1,5 +1,7 @@
 #include "screens/picture.h"
 
+#include "screens/picture_files.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -11,12 +13,6 @@
 
 namespace screens {
 namespace {
-
-/// The file holding `resource` drawn at twice its size on screen, `NAME@2x.EXT` beside it.
-QString doubleSizeFile(const QString& resource) {
-    const QFileInfo info(resource);
-    return info.path() + u'/' + info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
-}
 
 /// `file` decoded at `device` pixels for a screen of `ratio` device pixels per pixel.
 QPixmap decode(const QString& file, QSize device, qreal ratio) {
@@ -77,7 +73,7 @@ void Picture::paintEvent(QPaintEvent*) {
     if (!m_pixmap || m_pixmap->size() != device || m_pixmap->devicePixelRatio() != ratio) {
         m_pixmap.reset();
         if (!device.isEmpty()) {
-            const QString large = doubleSizeFile(m_resource);
+            const QString large = pictures::fileFor(m_resource, pictures::Density::TwoX);
             const QString file = ratio > 1 && QFile::exists(large) ? large : m_resource;
             m_pixmap = sharedDecode(file, device, ratio);
         }

@@ -13,7 +13,7 @@
 #include "screens/form6.h"
 #include "screens/form7.h"
 #include "screens/picture.h"
-#include "tools/assetgen/picture_files.h"
+#include "screens/picture_files.h"
 
 #include <QBackingStore>
 #include <QFile>

@@ -3,6 +3,7 @@
 
 #include "gui_test.h"
 #include "screen_test_support.h"
+#include "screens/picture_files.h"
 
 #include "screens/form1.h"
 #include "screens/form2.h"
@@ -115,13 +116,9 @@ void TablesTest::tableIsSound() {
         const QString path = screens::toQString(c.picture);
         QString problem = pictureProblem(path);
         QVERIFY2(problem.isEmpty(), qPrintable(name + ": " + problem));
-        // The file for screens of twice the density, where there is one.
-        const QFileInfo file(path);
-        const QString dense = file.path() + '/' + file.completeBaseName() + "@2x." + file.suffix();
-        if (QFile::exists(dense)) {
-            problem = pictureProblem(dense);
-            QVERIFY2(problem.isEmpty(), qPrintable(name + ": " + problem));
-        }
+        // The file for screens of twice the density: every picture has one.
+        problem = pictureProblem(pictures::fileFor(path, pictures::Density::TwoX));
+        QVERIFY2(problem.isEmpty(), qPrintable(name + " at twice the density: " + problem));
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "assetgen.h"
 #include "output.h"
-#include "picture_files.h"
+#include "screens/picture_files.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
