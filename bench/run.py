@@ -168,8 +168,10 @@ def main():
         in_process = {"offscreen": benchmarks(bench_dir, offscreen, args.repetitions),
                       "xcb": benchmarks(bench_dir, xcb, args.repetitions)}
     with Weston() as w:
+        # A headless weston has no seat: Qt's Wayland text input would follow a keyboard
+        # that is not there when the tour types, so the tour types without it.
         wayland = dict(base, QT_QPA_PLATFORM="wayland", XDG_RUNTIME_DIR=w.runtime,
-                       WAYLAND_DISPLAY=w.socket)
+                       WAYLAND_DISPLAY=w.socket, QT_IM_MODULE="compose")
         wayland.pop("DISPLAY", None)
         wayland_tour_rss, _ = tours(bench_dir, wayland, args.tours)
 

@@ -59,16 +59,15 @@ double since(Clock::time_point begin) {
 
 void assessment(benchmark::State& state) {
     const kalozon::NumberFormat format{u',', u'.'};
-    std::u16string weight = u"82.5", height = u"178", age = u"41", activity = u"2.5";
+    const kalozon::PersonalTexts texts{
+        .Weight = u"82.5", .Height = u"178", .Age = u"41", .Activity = u"2.5"};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(weight.data());
-        const kalozon::PersonalData person =
-            kalozon::ReadPersonalData(weight, height, age, activity, kalozon::SexMan);
-        const kalozon::ValidationResult verdict =
-            kalozon::ValidatePersonalData(weight, height, age, activity, person, format);
-        if (verdict.Kind != kalozon::ValidationKind::Valid)
+        benchmark::DoNotOptimize(texts.Weight.data());
+        const kalozon::Assessment assessed = kalozon::Assess(texts, kalozon::Sex::Man, format);
+        if (assessed.Validation.Kind != kalozon::ValidationKind::Valid)
             state.SkipWithError("the inputs were refused");
-        auto lines = kalozon::ComposeResultLines(kalozon::ComputeHealthResults(person), format);
+        auto lines =
+            kalozon::ComposeResultLines(kalozon::ComputeHealthResults(assessed.Data), format);
         benchmark::DoNotOptimize(lines);
     }
 }
