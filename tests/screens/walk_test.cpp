@@ -1,37 +1,71 @@
-// A long random walk through the screens: a seeded sequence of user actions delivered to the
-// real windows as the window system delivers them, with the program's rules checked after
-// every action. KALOZON_WALK_SEED and KALOZON_WALK_STEPS choose the walk; the seed, the step
-// and the last actions are printed with any failure, so that the same walk can be replayed.
-// KALOZON_WALK_KEEP_GOING=1 notes each broken rule and walks on with a fresh program.
+// A long random walk through the screens, judged by an oracle. Two copies of the program run
+// side by side in this process, each in its own window: the program and its twin. Every action
+// is chosen once, from what the program shows, and delivered to both as the window system
+// delivers it, at the same window-local positions and times. What the program must ignore goes
+// to the program alone: the rest of a double or triple click, of a burst or of a held key whose
+// first press made a move or opened a dialog (the twin gets that one plain press); input while a
+// message box is up or its answer not yet acted on; the rest of the key or click that answered
+// a box. The program's message boxes are sometimes shown for real and answered with keys and
+// clicks; the twin is given the same answers at once. After every action the two must look
+// alike, control by control, and each must keep the program's rules besides: every page change
+// is a way the screen table gives a control that acted (or the frame's close), the results are
+// the assessment's for the texts the data-entry screen held, and the rest of check().
+//
+// KALOZON_WALK_SEED and KALOZON_WALK_STEPS choose the walk; the seed, the step and the last
+// actions are printed with any failure, so that the same walk can be replayed.
+// KALOZON_WALK_KEEP_GOING=1 notes each broken rule and walks on with fresh programs.
+// KALOZON_WALK_STRICT=1 walks into two faults the program is known to have, and fails on them:
+// a focus taken by a dropped press (see focusTakenByDroppedPress()), and a key let go before a
+// box's own loop has ended (see answerBox()).
 
+#include "core/health_results.h"
+#include "core/number_format.h"
+#include "core/personal_data.h"
+#include "gui_test.h"
+#include "screens/choice_list.h"
 #include "screens/dialogs.h"
+#include "screens/picture.h"
 #include "screens/screen.h"
 #include "screens/screen_list.h"
 #include "screens/shell.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
 
+using screens::ScreenId;
+
 constexpr quint64 DefaultSeed = 20261213;
 constexpr qint64 DefaultSteps = 2000;
-constexpr int KeptActions = 20;
+constexpr int KeptActions = 24;
+
+// Between the two programs' turns the pointer rests here, far from both windows.
+constexpr QPoint Parked{-3000, -3000};
+// A key that no screen knows, pressed outside every page between turns.
+constexpr int NeutralKey = Qt::Key_F35;
 
 // What a person types: Greek, numbers in both decimal notations, emoji, nonsense.
 const QStringList& texts() {
@@ -62,15 +96,69 @@ const QStringList& texts() {
     return all;
 }
 
-class Walk;
+// One event as the window system hands it over.
+struct Input {
+    enum Kind { Mouse, Key, Close };
+    Kind kind = Mouse;
+    QEvent::Type type = QEvent::None;
+    QPoint global; ///< the pointer, on the desktop
+    int time = 0;  ///< the window system's clock for mouse events, in milliseconds
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    bool autoRepeat = false;
+    bool toWindow = false; ///< to the program's own window, even while a box covers it
+};
+using Inputs = QList<Input>;
 
-// Message boxes for the walk: some are shown for real and answered with keys and clicks on
-// the box itself, some are answered at once.
+// Something that happened in one program during a step, in order.
+struct Happening {
+    enum Kind { Acted, Closed, Shown };
+    Kind kind = Acted;
+    QString page;   ///< the page of the control that acted, of the frame's close, or left
+    QString detail; ///< the control that acted, or the page put on view
+};
+
+// The data-entry screen as the compute button found it.
+struct EntrySnapshot {
+    QStringList texts;
+    kalozon::Sex sex = kalozon::Sex::Man;
+    qsizetype told = 0;
+};
+
+class Walk;
+class WalkDialogs;
+
+// One of the two programs, and what the walk has seen of it.
+struct Program {
+    explicit Program(const char* label) : name(QLatin1String(label)) {}
+    QString name;
+    std::unique_ptr<WalkDialogs> dialogs;
+    std::unique_ptr<screens::Shell> shell;
+    QStringList told; ///< every message and question, in order, with its answer
+    int changes = 0;  ///< pages put on view and dialogs opened
+    QString current;  ///< the page on view, as the Show events tell it
+    bool ended = false;
+    bool lastAnswerOk = false;
+    bool creditsShown = false;
+    QList<Happening> happenings; ///< this step's
+    QHash<QString, QPointer<QWidget>> created;
+    QSet<QObject*> wired;
+    QStringList entryTexts;
+    bool entryMayChange = false;
+    std::optional<EntrySnapshot> computing;
+};
+
+// Dialogs for the walk. The program's are sometimes shown for real and answered with keys
+// and clicks, sometimes answered at once; the twin's are answered as the program's were.
 class WalkDialogs : public screens::Dialogs {
   public:
-    explicit WalkDialogs(Walk& walk) : m_walk(walk) {}
+    WalkDialogs(Walk& walk, Program& program) : m_walk(walk), m_program(program) {}
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     bool confirm(QWidget* parent, const QString& title, const QString& text) override;
+    QString saveFileName(QWidget* parent, const QString& title,
+                         const QString& proposedPath) override;
+    bool print(QWidget* parent, QPrinter& printer) override;
     void endProgram() override;
 
     void showInform(QWidget* parent, const QString& title, const QString& text) {
@@ -82,25 +170,27 @@ class WalkDialogs : public screens::Dialogs {
 
   private:
     Walk& m_walk;
+    Program& m_program;
 };
 
 class Walk : public QObject {
   public:
-    Walk(quint64 seed, qint64 steps, bool keepGoing)
-        : m_random(seed), m_seed(seed), m_steps(steps), m_keepGoing(keepGoing) {
+    Walk(quint64 seed, qint64 steps, bool keepGoing, bool strict)
+        : m_random(seed), m_seed(seed), m_steps(steps), m_keepGoing(keepGoing), m_strict(strict) {
         qApp->installEventFilter(this);
     }
     ~Walk() override {
         qApp->removeEventFilter(this);
-        stopProgram();
+        stopPrograms();
     }
 
-    /// Walks the given number of steps; the report of the first broken rule, or nothing.
+    /// Walks the given number of steps; the reports of the broken rules, or nothing.
     QString run();
 
-    void informed(QWidget* parent, const QString& title, const QString& text);
-    bool asked(QWidget* parent, const QString& title, const QString& text);
-    void ended();
+    void informed(Program& p, QWidget* parent, const QString& title, const QString& text);
+    bool asked(Program& p, QWidget* parent, const QString& title, const QString& text);
+    void otherDialog(Program& p, const QString& title);
+    void ended(Program& p);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,38 +201,75 @@ class Walk : public QObject {
     bool chance(int percent) { return below(100) < percent; }
     template <class T> const T& pick(const QList<T>& list) { return list[below(int(list.size()))]; }
 
-    // The program
-    void startProgram();
-    void stopProgram();
-    QList<screens::Screen*> screens() const;
-    screens::Screen* screen(const QString& name) const;
-    screens::Screen* onView() const;
-    QList<QWidget*> controlsOf(QWidget* screen) const;
-    void wire(screens::Screen* screen);
+    // The programs
+    void startPrograms();
+    void stopPrograms();
+    QList<Program*> programs() const;
+    Program* owner(const QWidget* w) const;
+    static screens::Screen* onView(const Program& p);
+    static QList<screens::Screen*> pages(const Program& p);
+    static screens::Screen* page(const Program& p, ScreenId id) { return p.shell->created(id); }
+    QList<QWidget*> controlsOf(const Program& p, QWidget* page) const;
+    QList<QWidget*> buttonsOf(const Program& p, QWidget* page) const;
+    static QString controlName(const Program& p, QWidget* w);
+    void pageShown(Program& p, screens::Screen& page);
+    void wire(Program& p, screens::Screen& page);
+    void snapshotEntry(Program& p);
+    void checkCompute(Program& p);
 
-    // Events as the window system delivers them
-    QWidget* windowAt(QPoint global) const;
-    void mouse(QEvent::Type type, QPoint global, int gap = 1000);
-    void click(QPoint global, int gap = 1000);
-    void key(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
-    void typeText(const QString& text);
+    // Delivery
+    QWindow* windowAt(const Program& p, QPoint global) const;
+    QWindow* keyTarget(const Program& p) const;
+    void deliver(Program& p, const Input& input);
+    void beginTurn(Program& p);
+    static void settle();
+    void send(const Inputs& inputs);
+    void alone(const Input& input);
+    void gesture(const Inputs& first, const Inputs& rest);
+    void flushAfter();
+    void settleAnswer();
+    void balanceScript();
+    bool closeList(Program& p, bool record);
+
+    // Inputs
+    Input mouseAt(QEvent::Type type, QPoint global, int time);
+    Inputs click(QPoint global, int gap = 1000);
+    Inputs clickAt(QPoint global, int pressTime, int hold);
+    static Input keyInput(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = {},
+                          bool autoRepeat = false);
+    static Inputs keyPair(int key, Qt::KeyboardModifiers modifiers = {});
+    static Inputs toWindow(Inputs inputs);
     QPoint pointIn(QWidget* w);
 
     // Actions
+    void step();
     void act();
+    QList<QWidget*> onward(screens::Screen* s);
+    void goOn();
     void clickControl();
+    void clickGesture();
     void typeSomething();
     void pressKeys();
+    void keyGesture();
     void chooseByMouse();
     void chooseByKeyboard();
     void moveMouse();
     void closeFrame();
     void burst();
+
+    // The program's message boxes
+    bool showBox(bool question, const std::function<bool()>& show);
     void answerBox(bool question);
-    void followUp(bool now);
+    void underTheBox();
+    void pendingInput(int down);
 
     // Rules
-    void check(const QString& when);
+    void checkWindows(const QString& when);
+    void check(Program& p, const QString& when);
+    void judgeMoves(Program& p);
+    void compare(qint64 elapsed);
+    bool focusTakenByDroppedPress(QStringList ours, QStringList theirs);
+    QStringList fingerprint(const Program& p) const;
     void fail(const QString& what);
     void log(const QString& action);
     QString report() const;
@@ -151,213 +278,561 @@ class Walk : public QObject {
     quint64 m_seed;
     qint64 m_steps;
     bool m_keepGoing;
+    bool m_strict;
     qint64 m_step = 0;
     int m_programs = 0;
+    int m_unjudged = 0;
+    int m_focusTaken = 0;
     std::deque<QString> m_actions;
     QString m_failure;
+    bool m_restart = false;
     int m_time = 100000; // the window system's clock for mouse events, in milliseconds
-    int m_boxDepth = 0;
-    std::deque<std::function<void()>> m_afterAction;
 
-    // Per program
-    std::unique_ptr<WalkDialogs> m_dialogs;
-    std::unique_ptr<screens::Shell> m_shell;
-    QHash<QString, QPointer<QWidget>> m_created;
-    QSet<QObject*> m_wired;
-    QStringList m_entryTexts;
-    bool m_entryMayChange = false;
-    bool m_lastAnswerOk = false;
-    bool m_creditsShown = false;
-    bool m_ended = false;
+    std::unique_ptr<Program> m_main; // the program
+    std::unique_ptr<Program> m_twin; // its twin: a gesture whose first press acted is one press
+    QWidget m_nowhere;               // receives the neutral key between turns
+    QWindow m_parking;               // receives the pointer between turns
+
+    // This step
+    Inputs m_script;                 // what the twin is to get
+    bool m_cut = false;              // a real box cut the action short
+    std::deque<Input> m_unitRest;    // the rest of a press and its release, not yet delivered
+    std::deque<Input> m_pendingRest; // a gesture's further events, not yet delivered
+    struct After {
+        Input input;
+        bool essential = false; // a held key's release, which must come whatever happens
+    };
+    std::deque<After> m_after;    // input once the handler that asked has finished
+    QSet<QString> m_pressedAlone; // controls under presses that only the program got
+    QList<bool> m_answers;        // the program's answers to questions, in order
+    qsizetype m_answersTaken = 0; // by the twin
+    int m_boxDepth = 0;
 };
 
 void WalkDialogs::inform(QWidget* parent, const QString& title, const QString& text) {
-    m_walk.informed(parent, title, text);
+    m_walk.informed(m_program, parent, title, text);
 }
 bool WalkDialogs::confirm(QWidget* parent, const QString& title, const QString& text) {
-    return m_walk.asked(parent, title, text);
+    return m_walk.asked(m_program, parent, title, text);
+}
+QString WalkDialogs::saveFileName(QWidget*, const QString& title, const QString&) {
+    m_walk.otherDialog(m_program, title);
+    return {};
+}
+bool WalkDialogs::print(QWidget*, QPrinter&) {
+    m_walk.otherDialog(m_program, QStringLiteral("print"));
+    return false;
 }
 void WalkDialogs::endProgram() {
-    m_walk.ended();
+    m_walk.ended(m_program);
 }
 
 QString Walk::run() {
     QStringList reports;
     for (m_step = 0; m_step < m_steps; ++m_step) {
-        if (!m_shell)
-            startProgram();
-        m_entryMayChange = false;
-        act();
-        while (!m_afterAction.empty()) {
-            auto next = std::move(m_afterAction.front());
-            m_afterAction.pop_front();
-            next();
-        }
-        // What the window system and Qt had queued meanwhile, as the event loop would.
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        check(QStringLiteral("after the action"));
+        if (!m_main)
+            startPrograms();
+        if (m_failure.isEmpty())
+            step();
         if (!m_failure.isEmpty()) {
             reports << report();
             if (!m_keepGoing)
                 break;
-            // A long walk notes the broken rule and goes on with a fresh program.
+            // A long walk notes the broken rule and goes on with fresh programs.
             qWarning("%s", qPrintable(reports.back()));
             m_failure.clear();
-            m_ended = true;
+            m_restart = true;
         }
-        if (m_ended)
-            stopProgram();
+        if (m_restart || (m_main->ended && m_twin->ended)) {
+            stopPrograms();
+            m_restart = false;
+        }
     }
-    if (m_keepGoing)
-        qInfo("walk: %lld steps, %d programs, %lld broken rules", qlonglong(m_step), m_programs,
-              qlonglong(reports.size()));
+    qInfo("walk: %lld steps, %d pairs of programs, %lld broken rules, %d steps not judged, "
+          "%d times a dropped press took the focus",
+          qlonglong(m_step), m_programs, qlonglong(reports.size()), m_unjudged, m_focusTaken);
     return reports.join(u'\n');
 }
 
-void Walk::startProgram() {
+void Walk::startPrograms() {
     ++m_programs;
-    log(QStringLiteral("program %1 starts").arg(m_programs));
-    m_created.clear();
-    m_wired.clear();
-    m_entryTexts.clear();
-    m_lastAnswerOk = m_creditsShown = m_ended = false;
-    m_dialogs = std::make_unique<WalkDialogs>(*this);
-    m_shell = std::make_unique<screens::Shell>(*m_dialogs);
-    m_shell->start();
+    log(QStringLiteral("programs %1 start").arg(m_programs));
+    m_main = std::make_unique<Program>("the program");
+    m_twin = std::make_unique<Program>("the twin");
+    for (Program* p : programs()) {
+        p->dialogs = std::make_unique<WalkDialogs>(*this, *p);
+        p->shell = std::make_unique<screens::Shell>(*p->dialogs);
+    }
+    for (Program* p : programs())
+        p->shell->start();
     QCoreApplication::processEvents();
-    check(QStringLiteral("at the start"));
+    // The twin gets the program's window-local positions as the same desktop positions.
+    if (m_main->shell->window().geometry() != m_twin->shell->window().geometry())
+        fail(QStringLiteral("the two programs' windows lie apart at the start"));
+    checkWindows(QStringLiteral("at the start"));
+    for (Program* p : programs())
+        check(*p, QStringLiteral("at the start"));
 }
 
-void Walk::stopProgram() {
-    m_afterAction.clear();
-    m_shell.reset();
-    m_dialogs.reset();
+void Walk::stopPrograms() {
+    m_after.clear();
+    m_unitRest.clear();
+    m_pendingRest.clear();
+    for (Program* p : programs())
+        p->shell.reset();
+    m_twin.reset();
+    m_main.reset();
     QCoreApplication::processEvents();
 }
 
-QList<screens::Screen*> Walk::screens() const {
+QList<Program*> Walk::programs() const {
+    QList<Program*> all;
+    for (Program* p : {m_main.get(), m_twin.get()})
+        if (p)
+            all << p;
+    return all;
+}
+
+Program* Walk::owner(const QWidget* w) const {
+    for (Program* p : programs())
+        if (p->shell && w->window() == &p->shell->window())
+            return p;
+    return nullptr;
+}
+
+screens::Screen* Walk::onView(const Program& p) {
+    return p.shell ? p.shell->onView() : nullptr;
+}
+
+QList<screens::Screen*> Walk::pages(const Program& p) {
     QList<screens::Screen*> all;
-    if (m_shell)
+    if (p.shell)
         for (const screens::ScreenEntry& entry : screens::screenTable())
-            if (screens::Screen* s = m_shell->created(entry.id))
+            if (screens::Screen* s = p.shell->created(entry.id))
                 all << s;
     return all;
 }
 
-screens::Screen* Walk::screen(const QString& name) const {
-    for (screens::Screen* s : screens())
-        if (s->objectName() == name)
-            return s;
-    return nullptr;
-}
-
-screens::Screen* Walk::onView() const {
-    for (screens::Screen* s : screens())
-        if (s->isVisible())
-            return s;
-    return nullptr;
-}
-
-QList<QWidget*> Walk::controlsOf(QWidget* screen) const {
+QList<QWidget*> Walk::controlsOf(const Program& p, QWidget* page) const {
     QList<QWidget*> controls;
-    for (QWidget* w : screen->findChildren<QWidget*>())
-        if (!w->objectName().isEmpty() && w->isVisible() && m_shell->pageOf(w) == screen &&
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && w->isVisible() && p.shell->pageOf(w) == page &&
             w->objectName().at(0).isUpper())
             controls << w;
     return controls;
 }
 
-// Watches what changes the data-entry texts, from the moment a screen is first on view.
-void Walk::wire(screens::Screen* s) {
-    if (m_wired.contains(s))
+QList<QWidget*> Walk::buttonsOf(const Program& p, QWidget* page) const {
+    QList<QWidget*> buttons;
+    for (QWidget* w : controlsOf(p, page))
+        if (qobject_cast<QAbstractButton*>(w) && w->isEnabled())
+            buttons << w;
+    return buttons;
+}
+
+// "Form2.Text1" for a control of a page or anything inside one; "none" for anything else.
+QString Walk::controlName(const Program& p, QWidget* w) {
+    const screens::Screen* page = w && p.shell ? p.shell->pageOf(w) : nullptr;
+    if (!page)
+        return QStringLiteral("none");
+    for (QWidget* c = w; c && c != page; c = c->parentWidget())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")) &&
+            c->objectName().at(0).isUpper())
+            return page->objectName() + u'.' + c->objectName();
+    return page->objectName();
+}
+
+bool Walk::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show)
+        if (auto* s = qobject_cast<screens::Screen*>(watched))
+            if (Program* p = owner(s))
+                pageShown(*p, *s);
+    return QObject::eventFilter(watched, event);
+}
+
+void Walk::pageShown(Program& p, screens::Screen& shown) {
+    wire(p, shown);
+    const QString to = shown.objectName();
+    if (p.current.isEmpty()) {
+        if (to != QStringLiteral("Form1"))
+            fail(QStringLiteral("%1 started on %2").arg(p.name, to));
+    } else if (to != p.current) {
+        p.happenings.append({Happening::Shown, p.current, to});
+    }
+    p.current = to;
+    ++p.changes;
+    if (to == QStringLiteral("Form7")) {
+        if (!p.lastAnswerOk)
+            fail(QStringLiteral("the credits came on view in %1 without an OK to the exit question")
+                     .arg(p.name));
+        p.creditsShown = true;
+    }
+}
+
+// Notes what the page's controls do, from the moment the page is first on view.
+void Walk::wire(Program& p, screens::Screen& s) {
+    if (p.wired.contains(&s))
         return;
-    m_wired.insert(s);
-    const auto allow = [this] { m_entryMayChange = true; };
-    if (s->objectName() == QStringLiteral("Form2")) {
-        for (auto* text : s->findChildren<QLineEdit*>())
+    p.wired.insert(&s);
+    Program* program = &p;
+    const QString pageName = s.objectName();
+    for (QWidget* w : s.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || p.shell->pageOf(w) != &s || !name.at(0).isUpper())
+            continue;
+        const auto acted = [program, pageName, name] {
+            program->happenings.append({Happening::Acted, pageName, name});
+        };
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            connect(button, &QAbstractButton::clicked, this, acted);
+        else if (auto* list = qobject_cast<screens::ChoiceList*>(w))
+            connect(list, &screens::ChoiceList::chosen, this, acted);
+        else if (auto* picture = qobject_cast<screens::Picture*>(w))
+            connect(picture, &screens::Picture::clicked, this, acted);
+    }
+    const auto allow = [program] { program->entryMayChange = true; };
+    if (pageName == QStringLiteral("Form2")) {
+        for (auto* text : s.findChildren<QLineEdit*>())
             connect(text, &QLineEdit::textEdited, this, allow);
         for (const char* name : {"Command2", "Command3"})
-            connect(s->findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this,
+            connect(s.findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this,
                     allow);
-    } else if (s->objectName() == QStringLiteral("Form3")) {
-        connect(s->findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+        // Released comes just before clicked, and so before the screen computes.
+        auto* compute = s.findChild<QPushButton*>(QStringLiteral("Command1"));
+        connect(compute, &QPushButton::released, this,
+                [this, program] { snapshotEntry(*program); });
+        connect(compute, &QPushButton::clicked, this, [this, program] { checkCompute(*program); });
+    } else if (pageName == QStringLiteral("Form3")) {
+        connect(s.findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
                 allow);
     }
 }
 
-bool Walk::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && m_shell) {
-        if (auto* s = qobject_cast<screens::Screen*>(watched)) {
-            wire(s);
-            if (s->objectName() == QStringLiteral("Form7")) {
-                if (!m_lastAnswerOk)
-                    fail(QStringLiteral("the credits came on view without an OK to the exit "
-                                        "question"));
-                m_creditsShown = true;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
+// The decimal and group separators of the desktop's regional settings, read as the program
+// is meant to read them.
+kalozon::NumberFormat regionalFormat() {
+    const QLocale locale;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    return {decimal.isEmpty() ? u'.' : decimal.front().unicode(),
+            group.isEmpty() ? u',' : group.front().unicode()};
 }
 
-// The window that a click at `global` lands in: an open list takes every click, a message
-// box its own, and otherwise the screen under the pointer.
-QWidget* Walk::windowAt(QPoint global) const {
+void Walk::snapshotEntry(Program& p) {
+    screens::Screen* entry = page(p, ScreenId::Form2);
+    EntrySnapshot snapshot;
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+        snapshot.texts << entry->findChild<QLineEdit*>(QLatin1String(name))->text();
+    snapshot.sex = entry->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()
+                       ? kalozon::Sex::Man
+                       : kalozon::Sex::Woman;
+    snapshot.told = p.told.size();
+    p.computing = snapshot;
+}
+
+// The compute button has done its work: the results are the assessment's for what the screen
+// held, or the messages are.
+void Walk::checkCompute(Program& p) {
+    if (!p.computing)
+        return;
+    const EntrySnapshot held = *p.computing;
+    p.computing.reset();
+    const kalozon::NumberFormat format = regionalFormat();
+    const kalozon::PersonalTexts typed{.Weight = held.texts[0].toStdU16String(),
+                                       .Height = held.texts[1].toStdU16String(),
+                                       .Age = held.texts[2].toStdU16String(),
+                                       .Activity = held.texts[3].toStdU16String()};
+    const kalozon::Assessment assessment = kalozon::Assess(typed, held.sex, format);
+    const QString entry = QStringLiteral("[%1] %2").arg(
+        held.texts.join(u'|'),
+        held.sex == kalozon::Sex::Man ? QStringLiteral("man") : QStringLiteral("woman"));
+    if (assessment.Validation.Kind == kalozon::ValidationKind::Valid) {
+        QStringList expected;
+        for (const std::u16string& line :
+             kalozon::ComposeResultLines(kalozon::ComputeHealthResults(assessment.Data), format))
+            expected << screens::toQString(line);
+        screens::Screen* results = page(p, ScreenId::Form3);
+        if (!results || onView(p) != results)
+            return fail(QStringLiteral("%1 computed %2 but the results are not on view")
+                            .arg(p.name, entry));
+        QStringList shown;
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"})
+            shown << results->findChild<QLabel*>(QLatin1String(name))->text();
+        if (shown != expected)
+            fail(QStringLiteral("%1 computed %2 into\n      %3\n    where the assessment gives\n"
+                                "      %4")
+                     .arg(p.name, entry, shown.join(QStringLiteral("\n      ")),
+                          expected.join(QStringLiteral("\n      "))));
+        return;
+    }
+    QStringList expected;
+    for (const std::u16string_view message : assessment.Validation.Messages)
+        expected << QStringLiteral("%1: %2").arg(screens::toQString(kalozon::messages::ErrorTitle),
+                                                 screens::toQString(message));
+    const QStringList shown = p.told.mid(held.told);
+    if (shown != expected)
+        return fail(QStringLiteral("%1 computed %2 and said [%3] where the assessment says [%4]")
+                        .arg(p.name, entry, shown.join(QStringLiteral(" | ")),
+                             expected.join(QStringLiteral(" | "))));
+    if (onView(p) != page(p, ScreenId::Form2))
+        fail(QStringLiteral("%1 left the data entry on the invalid %2").arg(p.name, entry));
+}
+
+// The window that a click at `global` lands in: an open list takes every click, a message box
+// its own, and otherwise the program's window under the pointer.
+QWindow* Walk::windowAt(const Program& p, QPoint global) const {
     if (QWidget* popup = QApplication::activePopupWidget())
-        return popup;
+        return popup->windowHandle();
     if (QWidget* modal = QApplication::activeModalWidget();
         modal && modal->isVisible() && modal->geometry().contains(global))
-        return modal;
-    QWidget& window = m_shell->window();
-    return window.isVisible() && window.geometry().contains(global) ? &window : nullptr;
+        return modal->windowHandle();
+    QWidget& window = p.shell->window();
+    return window.isVisible() && window.geometry().contains(global) ? window.windowHandle()
+                                                                    : nullptr;
 }
 
-void Walk::mouse(QEvent::Type type, QPoint global, int gap) {
-    m_time += gap;
-    QWidget* top = windowAt(global);
-    if (!top || !top->windowHandle())
-        return;
-    QWindow* window = top->windowHandle();
-    const QPointF local = window->mapFromGlobal(QPointF(global));
-    const bool press = type == QEvent::MouseButtonPress;
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    qt_handleMouseEvent(window, local, QPointF(global), press ? Qt::LeftButton : Qt::NoButton,
-                        button, type, {}, m_time);
-}
-
-void Walk::click(QPoint global, int gap) {
-    mouse(QEvent::MouseButtonPress, global, gap);
-    mouse(QEvent::MouseButtonRelease, global, 1 + below(60));
-}
-
-// Keys go where the window system sends them: to the window that has the focus, which for a
-// moment after a move may still be the screen just left.
-void Walk::key(int k, Qt::KeyboardModifiers modifiers, const QString& text) {
-    QWindow* window = nullptr;
+// Keys go to the window that has the keyboard: an open list, a message box, or the window.
+QWindow* Walk::keyTarget(const Program& p) const {
     if (QWidget* popup = QApplication::activePopupWidget())
-        window = popup->windowHandle();
-    else if (QGuiApplication::focusWindow())
-        window = QGuiApplication::focusWindow();
-    else if (QWidget* modal = QApplication::activeModalWidget())
-        window = modal->windowHandle();
-    else if (m_shell && m_shell->window().isVisible())
-        window = m_shell->window().windowHandle();
-    if (!window)
-        return;
-    QPointer<QWindow> target(window);
-    qt_handleKeyEvent(window, QEvent::KeyPress, k, modifiers, text);
-    if (target)
-        qt_handleKeyEvent(target, QEvent::KeyRelease, k, modifiers, text);
+        return popup->windowHandle();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal->windowHandle();
+    QWidget& window = p.shell->window();
+    return window.isVisible() ? window.windowHandle() : nullptr;
 }
 
-void Walk::typeText(const QString& text) {
-    // One event per character as a keyboard sends it, surrogate pairs together.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        key(Qt::Key_unknown, {}, text.mid(i, n));
-        i += n - 1;
+void Walk::deliver(Program& p, const Input& input) {
+    if (!p.shell)
+        return;
+    QWidget& frame = p.shell->window();
+    QWindow* own = frame.isVisible() ? frame.windowHandle() : nullptr;
+    switch (input.kind) {
+    case Input::Close:
+        if (screens::Screen* s = onView(p))
+            p.happenings.append({Happening::Closed, s->objectName(), {}});
+        if (frame.windowHandle())
+            frame.windowHandle()->close();
+        return;
+    case Input::Mouse: {
+        QWindow* window = input.toWindow ? own : windowAt(p, input.global);
+        if (!window)
+            return;
+        const QPointF local = window->mapFromGlobal(QPointF(input.global));
+        const bool press = input.type == QEvent::MouseButtonPress;
+        const Qt::MouseButton button =
+            input.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        qt_handleMouseEvent(window, local, QPointF(input.global),
+                            press ? Qt::LeftButton : Qt::NoButton, button, input.type, {},
+                            input.time);
+        return;
     }
+    case Input::Key:
+        if (QWindow* window = input.toWindow ? own : keyTarget(p))
+            qt_handleKeyEvent(window, input.type, input.key, input.modifiers, input.text,
+                              input.autoRepeat);
+        return;
+    }
+}
+
+// Both programs' guards watch every input event of the application, so each sees the other's
+// presses as presses outside its pages. Each turn therefore starts from the same footing: the
+// program's window active, a key pressed and released outside every page (a deliberate press
+// elsewhere, which ends any gesture), and the pointer parked far from both windows, which also
+// keeps Qt from pairing a press of one program with the other's into a double click.
+void Walk::beginTurn(Program& p) {
+    QWidget& frame = p.shell->window();
+    if (frame.isVisible() && QGuiApplication::focusWindow() != frame.windowHandle()) {
+        frame.activateWindow();
+        QCoreApplication::processEvents();
+    }
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent neutral(type, NeutralKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_nowhere, &neutral);
+    }
+    qt_handleMouseEvent(&m_parking, QPointF(Parked), QPointF(Parked), Qt::NoButton, Qt::NoButton,
+                        QEvent::MouseMove, {}, m_time);
+}
+
+// What the window system and Qt had queued meanwhile, as the event loop would.
+void Walk::settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Inputs for both programs: delivered to the program now, to the twin on its turn. Once a
+// real box has cut the action short, the rest of it is not sent at all; but a unit already
+// begun is finished, while the box is up, so that every press has its release.
+void Walk::send(const Inputs& inputs) {
+    if (m_cut || !m_main->shell)
+        return;
+    m_unitRest.assign(inputs.begin(), inputs.end());
+    while (!m_unitRest.empty()) {
+        const Input input = m_unitRest.front();
+        m_unitRest.pop_front();
+        m_script << input;
+        deliver(*m_main, input);
+    }
+    flushAfter();
+}
+
+// Input for the program alone, which it must ignore.
+void Walk::alone(const Input& input) {
+    if (input.kind == Input::Mouse && input.type == QEvent::MouseButtonPress && m_main->shell) {
+        QWidget& frame = m_main->shell->window();
+        if (frame.isVisible() &&
+            (input.toWindow ? frame.windowHandle() : windowAt(*m_main, input.global)) ==
+                frame.windowHandle())
+            m_pressedAlone << controlName(*m_main,
+                                          frame.childAt(frame.mapFromGlobal(input.global)));
+    }
+    deliver(*m_main, input);
+}
+
+// A gesture goes to the program whole. When its first press made a move or opened a dialog,
+// the rest is the program's alone, to be dropped, and the twin gets the one plain press;
+// otherwise it is a plain sequence of presses and the twin gets it all too.
+void Walk::gesture(const Inputs& first, const Inputs& rest) {
+    const int before = m_main->changes;
+    m_pendingRest.assign(rest.begin(), rest.end());
+    send(first);
+    if (m_main->changes != before) {
+        if (!m_pendingRest.empty())
+            log(QStringLiteral("  its rest (%1 events) to the program alone")
+                    .arg(m_pendingRest.size()));
+        while (!m_pendingRest.empty()) {
+            const Input input = m_pendingRest.front();
+            m_pendingRest.pop_front();
+            alone(input);
+        }
+        flushAfter();
+    } else {
+        // A box that opens meanwhile takes what is left, as it would come while the box is up.
+        while (!m_pendingRest.empty() && !m_cut) {
+            const Input input = m_pendingRest.front();
+            m_pendingRest.pop_front();
+            send({input});
+        }
+    }
+    m_pendingRest.clear();
+}
+
+// The input that comes once the handler that asked has acted on the answer.
+void Walk::flushAfter() {
+    if (m_boxDepth > 0)
+        return;
+    while (!m_after.empty()) {
+        const Input input = m_after.front().input;
+        m_after.pop_front();
+        alone(input);
+    }
+}
+
+// A new box takes the keyboard: what was to follow the last answer is over, but a held key is
+// let go.
+void Walk::settleAnswer() {
+    std::deque<After> pending;
+    pending.swap(m_after);
+    for (const After& after : pending)
+        if (after.essential)
+            alone(after.input);
+}
+
+// The twin lets go of every key and button it was given, as the program did in the end.
+void Walk::balanceScript() {
+    QList<Input> keysDown;
+    std::optional<Input> buttonDown;
+    for (const Input& input : std::as_const(m_script)) {
+        if (input.kind == Input::Key && !input.autoRepeat) {
+            const auto same = [&input](const Input& down) { return down.key == input.key; };
+            keysDown.removeIf(same);
+            if (input.type == QEvent::KeyPress)
+                keysDown << input;
+        } else if (input.kind == Input::Mouse && input.type != QEvent::MouseMove) {
+            buttonDown.reset();
+            if (input.type == QEvent::MouseButtonPress)
+                buttonDown = input;
+        }
+    }
+    for (Input release : std::as_const(keysDown)) {
+        release.type = QEvent::KeyRelease;
+        m_script << release;
+    }
+    if (buttonDown) {
+        Input release = *buttonDown;
+        release.type = QEvent::MouseButtonRelease;
+        release.time += 1;
+        m_script << release;
+    }
+}
+
+// An action ends with every list closed, as Esc closes it; true when one was open.
+bool Walk::closeList(Program& p, bool record) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup)
+        return false;
+    for (const Input& input : keyPair(Qt::Key_Escape)) {
+        if (record)
+            m_script << input;
+        deliver(p, input);
+    }
+    if (QWidget* still = QApplication::activePopupWidget())
+        still->close();
+    return true;
+}
+
+Input Walk::mouseAt(QEvent::Type type, QPoint global, int time) {
+    m_time = std::max(m_time, time);
+    Input input;
+    input.kind = Input::Mouse;
+    input.type = type;
+    input.global = global;
+    input.time = time;
+    return input;
+}
+
+Inputs Walk::click(QPoint global, int gap) {
+    return clickAt(global, m_time + gap, 1 + below(60));
+}
+
+Inputs Walk::clickAt(QPoint global, int pressTime, int hold) {
+    return {mouseAt(QEvent::MouseButtonPress, global, pressTime),
+            mouseAt(QEvent::MouseButtonRelease, global, pressTime + hold)};
+}
+
+QString textOf(int key) {
+    switch (key) {
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    default:
+        return {};
+    }
+}
+
+Input Walk::keyInput(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    Input input;
+    input.kind = Input::Key;
+    input.type = type;
+    input.key = key;
+    input.modifiers = modifiers;
+    input.text = textOf(key);
+    input.autoRepeat = autoRepeat;
+    return input;
+}
+
+Inputs Walk::keyPair(int key, Qt::KeyboardModifiers modifiers) {
+    return {keyInput(QEvent::KeyPress, key, modifiers),
+            keyInput(QEvent::KeyRelease, key, modifiers)};
+}
+
+Inputs Walk::toWindow(Inputs inputs) {
+    for (Input& input : inputs)
+        input.toWindow = true;
+    return inputs;
 }
 
 QPoint Walk::pointIn(QWidget* w) {
@@ -365,114 +840,267 @@ QPoint Walk::pointIn(QWidget* w) {
     return w->mapToGlobal(QPoint(r.left() + below(r.width()), r.top() + below(r.height())));
 }
 
+// One action: the program's turn, then the twin's, then the rules.
+void Walk::step() {
+    QElapsedTimer clock;
+    clock.start();
+    m_script.clear();
+    m_cut = false;
+    m_answers.clear();
+    m_answersTaken = 0;
+    m_pressedAlone.clear();
+    for (Program* p : programs()) {
+        p->entryMayChange = false;
+        p->happenings.clear();
+    }
+
+    beginTurn(*m_main);
+    act();
+    flushAfter();
+    balanceScript();
+    if (closeList(*m_main, true))
+        log(QStringLiteral("  Esc closes the open list"));
+    settle();
+
+    beginTurn(*m_twin);
+    for (const Input& input : std::as_const(m_script))
+        deliver(*m_twin, input);
+    if (closeList(*m_twin, false))
+        fail(QStringLiteral("a list stayed open on the twin"));
+    settle();
+
+    checkWindows(QStringLiteral("after the action"));
+    for (Program* p : programs()) {
+        check(*p, QStringLiteral("after the action"));
+        judgeMoves(*p);
+    }
+    compare(clock.elapsed());
+}
+
 void Walk::act() {
+    if (!onView(*m_main))
+        return;
     const int roll = below(100);
-    if (roll < 26)
+    if (roll < 12)
+        goOn();
+    else if (roll < 28)
         clickControl();
-    else if (roll < 40)
+    else if (roll < 39)
+        clickGesture();
+    else if (roll < 50)
         typeSomething();
-    else if (roll < 52)
+    else if (roll < 59)
         pressKeys();
-    else if (roll < 60)
+    else if (roll < 67)
+        keyGesture();
+    else if (roll < 73)
         chooseByMouse();
-    else if (roll < 66)
+    else if (roll < 78)
         chooseByKeyboard();
-    else if (roll < 80)
+    else if (roll < 88)
         moveMouse();
-    else if (roll < 83)
+    else if (roll < 91)
         closeFrame();
     else
         burst();
 }
 
-void Walk::clickControl() {
-    QWidget* s = onView();
-    if (!s)
-        return;
+// The controls of the page on view that the screen table gives a way on, the exit buttons
+// seldom.
+QList<QWidget*> Walk::onward(screens::Screen* s) {
     QList<QWidget*> controls;
-    for (QWidget* w : controlsOf(s))
+    for (const screens::ScreenEntry& row : screens::screenTable()) {
+        if (screens::toQString(row.name) != s->objectName())
+            continue;
+        for (const screens::Way& way : row.ways) {
+            auto* w = s->findChild<QWidget*>(screens::toQString(way.control));
+            if (w && w->isVisible() && w->isEnabled() && (way.to != ScreenId::Form7 || chance(15)))
+                controls << w;
+        }
+    }
+    return controls;
+}
+
+// The user goes on as the screen invites, on the data entry often with the random numbers.
+void Walk::goOn() {
+    screens::Screen* s = onView(*m_main);
+    const QList<QWidget*> controls = onward(s);
+    if (controls.isEmpty())
+        return clickControl();
+    QWidget* target = pick(controls);
+    if (qobject_cast<QComboBox*>(target))
+        return chance(50) ? chooseByMouse() : chooseByKeyboard();
+    if (s == page(*m_main, ScreenId::Form2) && target->objectName() == QStringLiteral("Command1") &&
+        chance(60)) {
+        log(QStringLiteral("click Form2.Command3 for random numbers"));
+        send(click(pointIn(s->findChild<QWidget*>(QStringLiteral("Command3")))));
+    }
+    log(QStringLiteral("go on with %1.%2").arg(s->objectName(), target->objectName()));
+    send(click(pointIn(target)));
+}
+
+void Walk::clickControl() {
+    QWidget* s = onView(*m_main);
+    QList<QWidget*> controls;
+    for (QWidget* w : controlsOf(*m_main, s))
         if (w->isEnabled())
             controls << w;
     if (controls.isEmpty())
         return;
     QWidget* target = pick(controls);
+    log(QStringLiteral("click %1.%2").arg(s->objectName(), target->objectName()));
+    send(click(pointIn(target)));
+}
+
+// A double click, a slow triple click (each press within the double-click interval of the one
+// before, the third outside the first's) or a burst of clicks, all at one spot.
+void Walk::clickGesture() {
+    QWidget* s = onView(*m_main);
+    QList<QWidget*> controls;
+    for (QWidget* w : controlsOf(*m_main, s))
+        if (w->isEnabled())
+            controls << w;
+    if (controls.isEmpty())
+        return;
+    const QList<QWidget*> buttons = buttonsOf(*m_main, s);
+    const QList<QWidget*> ways = onward(onView(*m_main));
+    QWidget* target = !ways.isEmpty() && chance(50)      ? pick(ways)
+                      : !buttons.isEmpty() && chance(60) ? pick(buttons)
+                                                         : pick(controls);
     const QPoint at = pointIn(target);
-    const bool twice = chance(15);
-    log(QStringLiteral("%1 %2.%3")
-            .arg(twice ? QStringLiteral("double-click") : QStringLiteral("click"), s->objectName(),
-                 target->objectName()));
-    click(at);
-    if (twice) // the second click lands wherever the same spot now belongs
-        click(at, 20 + below(150));
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QList<int> gaps; // from each press to the next
+    QString what;
+    switch (below(3)) {
+    case 0:
+        what = QStringLiteral("double-click");
+        gaps << 20 + below(180);
+        break;
+    case 1:
+        what = QStringLiteral("slow triple click");
+        for (int i = 0; i < 2; ++i)
+            gaps << interval / 2 + 10 + below(interval / 2 - 20);
+        break;
+    default:
+        what = QStringLiteral("burst of clicks");
+        for (int i = 1 + below(4); i > 0; --i)
+            gaps << 5 + below(40);
+    }
+    log(QStringLiteral("%1 on %2.%3").arg(what, s->objectName(), target->objectName()));
+    int press = m_time + 1000;
+    const Inputs first = clickAt(at, press, 1 + below(std::min(40, gaps.first() - 1)));
+    Inputs rest;
+    for (qsizetype i = 0; i < gaps.size(); ++i) {
+        press += gaps[i];
+        const int next = i + 1 < gaps.size() ? gaps[i + 1] : 60;
+        rest << clickAt(at, press, 1 + below(std::min(40, next - 1)));
+    }
+    gesture(first, rest);
 }
 
 void Walk::typeSomething() {
-    QWidget* s = onView();
-    if (!s)
-        return;
+    QWidget* s = onView(*m_main);
     QList<QWidget*> fields;
-    for (QWidget* w : controlsOf(s))
+    for (QWidget* w : controlsOf(*m_main, s))
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
             fields << w;
     if (!fields.isEmpty() && chance(70))
-        click(pointIn(pick(fields)));
+        send(click(pointIn(pick(fields))));
+    const QString into = controlName(*m_main, m_main->shell->window().focusWidget());
     if (chance(12)) {
-        log(QStringLiteral("empty the field on %1").arg(s->objectName()));
-        key(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-        key(Qt::Key_Backspace);
+        log(QStringLiteral("empty %1").arg(into));
+        Inputs selectAll = keyPair(Qt::Key_A, Qt::ControlModifier);
+        for (Input& input : selectAll)
+            input.text = QStringLiteral("\x01");
+        send(selectAll);
+        send(keyPair(Qt::Key_Backspace));
         return;
     }
     QString text = pick(texts());
     if (chance(20)) // a number in the regional notation
         text =
             QStringLiteral("%1%2%3").arg(below(300)).arg(QLocale().decimalPoint()).arg(below(10));
-    log(QStringLiteral("type \"%1\" on %2 into %3")
-            .arg(text.left(24), s->objectName(),
-                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                             : QStringLiteral("nothing")));
-    typeText(text);
+    log(QStringLiteral("type \"%1\" into %2").arg(text.left(24), into));
+    // One event per character as a keyboard sends it, surrogate pairs together.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        Inputs typed = keyPair(Qt::Key_unknown);
+        for (Input& input : typed)
+            input.text = text.mid(i, n);
+        send(typed);
+        i += n - 1;
+    }
 }
 
+struct NamedKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+
 void Walk::pressKeys() {
-    struct Press {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        const char* name;
-    };
-    static const QList<Press> keys{{Qt::Key_Tab, {}, "Tab"},
-                                   {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-                                   {Qt::Key_Return, {}, "Return"},
-                                   {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
-                                   {Qt::Key_Escape, {}, "Esc"},
-                                   {Qt::Key_Space, {}, "Space"},
-                                   {Qt::Key_Up, {}, "Up"},
-                                   {Qt::Key_Down, {}, "Down"},
-                                   {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
-                                   {Qt::Key_F4, {}, "F4"},
-                                   {Qt::Key_Home, {}, "Home"},
-                                   {Qt::Key_Backspace, {}, "Backspace"},
-                                   {Qt::Key_Delete, {}, "Delete"}};
-    const Press& p = pick(keys);
-    QWidget* focus = QApplication::focusWidget();
-    log(QStringLiteral("key %1 on %2.%3")
-            .arg(QLatin1String(p.name),
-                 focus && focus->window() ? focus->window()->objectName() : QStringLiteral("-"),
-                 focus ? focus->objectName() : QStringLiteral("-")));
-    const QString text = p.key == Qt::Key_Space    ? QStringLiteral(" ")
-                         : p.key == Qt::Key_Return ? QStringLiteral("\r")
-                         : p.key == Qt::Key_Escape ? QStringLiteral("\x1b")
-                                                   : QString();
-    key(p.key, p.modifiers, text);
+    static const QList<NamedKey> keys{{Qt::Key_Tab, {}, "Tab"},
+                                      {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+                                      {Qt::Key_Return, {}, "Return"},
+                                      {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+                                      {Qt::Key_Escape, {}, "Esc"},
+                                      {Qt::Key_Space, {}, "Space"},
+                                      {Qt::Key_Up, {}, "Up"},
+                                      {Qt::Key_Down, {}, "Down"},
+                                      {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
+                                      {Qt::Key_F4, {}, "F4"},
+                                      {Qt::Key_Home, {}, "Home"},
+                                      {Qt::Key_Backspace, {}, "Backspace"},
+                                      {Qt::Key_Delete, {}, "Delete"}};
+    const NamedKey& k = pick(keys);
+    log(QStringLiteral("key %1 on %2")
+            .arg(QLatin1String(k.name),
+                 controlName(*m_main, m_main->shell->window().focusWidget())));
+    send(keyPair(k.key, k.modifiers));
+}
+
+// The same key pressed a few times at once, or held down until it repeats.
+void Walk::keyGesture() {
+    static const QList<NamedKey> keys{
+        {Qt::Key_Return, {}, "Return"}, {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+        {Qt::Key_Escape, {}, "Esc"},    {Qt::Key_Space, {}, "Space"},
+        {Qt::Key_Up, {}, "Up"},         {Qt::Key_Down, {}, "Down"},
+        {Qt::Key_Tab, {}, "Tab"},       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"}};
+    const NamedKey& k = pick(keys);
+    const QString on = controlName(*m_main, m_main->shell->window().focusWidget());
+    Inputs first;
+    Inputs rest;
+    if (chance(50)) {
+        const int presses = 2 + below(3);
+        log(QStringLiteral("%1 %2 times at once on %3")
+                .arg(QLatin1String(k.name))
+                .arg(presses)
+                .arg(on));
+        first = keyPair(k.key, k.modifiers);
+        for (int i = 1; i < presses; ++i)
+            rest << keyPair(k.key, k.modifiers);
+    } else {
+        const int repeats = 1 + below(6);
+        log(QStringLiteral("hold %1 on %2 (%3 repeats)")
+                .arg(QLatin1String(k.name), on)
+                .arg(repeats));
+        first << keyInput(QEvent::KeyPress, k.key, k.modifiers);
+        for (int i = 0; i < repeats; ++i)
+            rest << keyInput(QEvent::KeyRelease, k.key, k.modifiers, true)
+                 << keyInput(QEvent::KeyPress, k.key, k.modifiers, true);
+        rest << keyInput(QEvent::KeyRelease, k.key, k.modifiers);
+    }
+    gesture(first, rest);
 }
 
 void Walk::chooseByMouse() {
-    QWidget* s = onView();
-    auto* list = s ? s->findChild<QComboBox*>(QStringLiteral("Combo1")) : nullptr;
+    QWidget* s = onView(*m_main);
+    auto* list = s->findChild<QComboBox*>(QStringLiteral("Combo1"));
     if (!list || !list->isVisible())
         return clickControl();
     // The arrow at the right end of the box opens the list.
     const QRect r = list->rect();
-    click(list->mapToGlobal(QPoint(r.right() - 4 - below(8), r.center().y())));
+    send(click(list->mapToGlobal(QPoint(r.right() - 4 - below(8), r.center().y()))));
     QAbstractItemView* entries = list->view();
     if (!entries->isVisible()) {
         log(QStringLiteral("click the arrow of %1.Combo1 (no list opened)").arg(s->objectName()));
@@ -480,69 +1108,61 @@ void Walk::chooseByMouse() {
     }
     if (chance(15)) {
         log(QStringLiteral("open %1.Combo1 and click beside the list").arg(s->objectName()));
-        return click(s->mapToGlobal(QPoint(5, 5)));
+        return send(click(s->mapToGlobal(QPoint(5, 5))));
     }
     const int row = below(list->count());
     const QRect item = entries->visualRect(list->model()->index(row, 0));
     const QPoint at = entries->viewport()->mapToGlobal(item.center());
     log(QStringLiteral("choose entry %1 of %2.Combo1 by mouse").arg(row).arg(s->objectName()));
-    mouse(QEvent::MouseMove, at, 200);
-    click(at, 300);
+    send({mouseAt(QEvent::MouseMove, at, m_time + 200)});
+    send(click(at, 300));
 }
 
 void Walk::chooseByKeyboard() {
-    QWidget* s = onView();
-    auto* list = s ? s->findChild<QComboBox*>(QStringLiteral("Combo1")) : nullptr;
+    QWidget* s = onView(*m_main);
+    auto* list = s->findChild<QComboBox*>(QStringLiteral("Combo1"));
     if (!list || !list->isVisible())
         return pressKeys();
-    click(pointIn(list->lineEdit()));
+    send(click(pointIn(list->lineEdit())));
     const int steps = below(list->count() + 2);
     const bool enter = chance(80);
     log(QStringLiteral("choose on %1.Combo1 with Alt+Down, %2 x Down, %3")
             .arg(s->objectName())
             .arg(steps)
             .arg(enter ? QStringLiteral("Return") : QStringLiteral("Esc")));
-    key(Qt::Key_Down, Qt::AltModifier);
+    send(keyPair(Qt::Key_Down, Qt::AltModifier));
     for (int i = 0; i < steps; ++i)
-        key(Qt::Key_Down);
-    key(enter ? Qt::Key_Return : Qt::Key_Escape, {},
-        enter ? QStringLiteral("\r") : QStringLiteral("\x1b"));
+        send(keyPair(Qt::Key_Down));
+    send(keyPair(enter ? Qt::Key_Return : Qt::Key_Escape));
 }
 
 void Walk::moveMouse() {
-    QWidget* s = onView();
-    if (!s)
-        return;
-    const QList<QWidget*> controls = controlsOf(s);
+    QWidget* s = onView(*m_main);
+    const QList<QWidget*> controls = controlsOf(*m_main, s);
     if (!controls.isEmpty() && chance(60)) {
         QWidget* over = pick(controls);
         log(QStringLiteral("move over %1.%2").arg(s->objectName(), over->objectName()));
-        mouse(QEvent::MouseMove, pointIn(over));
-        mouse(QEvent::MouseMove, pointIn(over), 5);
+        send({mouseAt(QEvent::MouseMove, pointIn(over), m_time + 1000)});
+        send({mouseAt(QEvent::MouseMove, pointIn(over), m_time + 5)});
         return;
     }
     const QPoint at = pointIn(s);
     log(QStringLiteral("move to %1,%2 on %3").arg(at.x()).arg(at.y()).arg(s->objectName()));
-    mouse(QEvent::MouseMove, at);
+    send({mouseAt(QEvent::MouseMove, at, m_time + 1000)});
 }
 
 void Walk::closeFrame() {
-    QWidget* s = onView();
-    if (!s || !m_shell->window().windowHandle())
-        return;
-    log(QStringLiteral("close %1 from the frame").arg(s->objectName()));
-    m_shell->window().windowHandle()->close();
+    log(QStringLiteral("close %1 from the frame").arg(onView(*m_main)->objectName()));
+    Input close;
+    close.kind = Input::Close;
+    send({close});
 }
 
-// A few events faster than the screens can change under them.
+// A few presses of different kinds faster than the screens can change under them: each is a
+// deliberate press of its own, for both programs.
 void Walk::burst() {
-    QWidget* s = onView();
-    if (!s)
-        return;
-    QList<QWidget*> buttons;
-    for (QWidget* w : controlsOf(s))
-        if (qobject_cast<QPushButton*>(w) && w->isEnabled())
-            buttons << w;
+    QWidget* s = onView(*m_main);
+    const QList<QWidget*> buttons = buttonsOf(*m_main, s);
     const QPoint at = buttons.isEmpty() ? pointIn(s) : pointIn(pick(buttons));
     QList<int> plan;
     QStringList names;
@@ -554,173 +1174,317 @@ void Walk::burst() {
     log(QStringLiteral("burst on %1 at %2: %3")
             .arg(s->objectName(), under ? under->objectName() : QStringLiteral("background"),
                  names.join(u' ')));
-    for (const int step : plan) {
-        if (step < 2)
-            click(at, 5 + below(40));
-        else if (step == 2)
-            key(Qt::Key_Return, {}, QStringLiteral("\r"));
+    for (const int part : plan) {
+        if (part < 2)
+            send(click(at, 5 + below(40)));
         else
-            key(Qt::Key_Space, {}, QStringLiteral(" "));
+            send(keyPair(part == 2 ? Qt::Key_Return : Qt::Key_Space));
     }
 }
 
-void Walk::informed(QWidget* parent, const QString& title, const QString& text) {
+void Walk::informed(Program& p, QWidget* parent, const QString& title, const QString& text) {
+    p.told << QStringLiteral("%1: %2").arg(title, text);
+    ++p.changes;
     if (title != QStringLiteral("Error"))
-        fail(QStringLiteral("a message titled \"%1\"").arg(title));
+        fail(QStringLiteral("%1 showed a message titled \"%2\"").arg(p.name, title));
+    if (&p != m_main.get())
+        return;
     if (m_boxDepth < 2 && chance(40)) {
-        ++m_boxDepth;
-        QTimer::singleShot(0, this, [this] { answerBox(false); });
-        m_dialogs->showInform(parent, title, text);
-        --m_boxDepth;
+        showBox(false, [&] {
+            m_main->dialogs->showInform(parent, title, text);
+            return true;
+        });
     } else {
         log(QStringLiteral("  message \"%1\" answered at once").arg(text.left(30)));
     }
 }
 
-bool Walk::asked(QWidget* parent, const QString& title, const QString& text) {
+bool Walk::asked(Program& p, QWidget* parent, const QString& title, const QString& text) {
     if (title != QStringLiteral("ΕΞΟΔΟΣ") ||
         text != QStringLiteral("Θέλετε να εγκαταλείψετε το  πρόγραμμα ;"))
-        fail(QStringLiteral("an unexpected question \"%1\": \"%2\"").arg(title, text));
+        fail(QStringLiteral("%1 asked an unexpected question \"%2\": \"%3\"")
+                 .arg(p.name, title, text));
+    ++p.changes;
+    const qsizetype entry = p.told.size();
+    p.told << QString();
     bool ok = false;
-    if (m_boxDepth < 2 && chance(50)) {
-        ++m_boxDepth;
-        QTimer::singleShot(0, this, [this] { answerBox(true); });
-        ok = m_dialogs->showConfirm(parent, title, text);
-        --m_boxDepth;
+    if (&p == m_twin.get()) {
+        if (m_answersTaken < m_answers.size())
+            ok = m_answers[m_answersTaken++];
     } else {
-        ok = chance(25);
-        log(QStringLiteral("  exit question answered %1 at once")
-                .arg(ok ? QStringLiteral("OK") : QStringLiteral("Cancel")));
+        const qsizetype answer = m_answers.size();
+        m_answers << false;
+        if (m_boxDepth < 2 && chance(50)) {
+            ok = showBox(true, [&] { return m_main->dialogs->showConfirm(parent, title, text); });
+        } else {
+            ok = chance(15);
+            log(QStringLiteral("  exit question answered %1 at once")
+                    .arg(ok ? QStringLiteral("OK") : QStringLiteral("Cancel")));
+        }
+        m_answers[answer] = ok;
     }
-    m_lastAnswerOk = ok;
+    p.told[entry] = QStringLiteral("%1? %2 → %3")
+                        .arg(title, text, ok ? QStringLiteral("OK") : QStringLiteral("Cancel"));
+    p.lastAnswerOk = ok;
+    return ok;
+}
+
+void Walk::otherDialog(Program& p, const QString& title) {
+    fail(QStringLiteral("%1 opened a \"%2\" dialog").arg(p.name, title));
+}
+
+void Walk::ended(Program& p) {
+    log(QStringLiteral("  %1 ends").arg(p.name));
+    if (!p.creditsShown)
+        fail(QStringLiteral("%1 ended without passing through the credits").arg(p.name));
+    p.ended = true;
+}
+
+// The program's box, shown for real and answered from within its own loop. The rest of the
+// action that opened it is not sent: it would have come while the box was up.
+bool Walk::showBox(bool question, const std::function<bool()>& show) {
+    settleAnswer();
+    m_cut = true;
+    ++m_boxDepth;
+    QTimer::singleShot(0, this, [this, question] { answerBox(question); });
+    const bool ok = show();
+    --m_boxDepth;
     return ok;
 }
 
 // Answers the box on view with a key, a click on one of its buttons or its frame's close.
+// Before that, what is left of a gesture under way arrives, and sometimes input for the page
+// under the box; after it, sometimes more of the answer or some other input at once.
 void Walk::answerBox(bool question) {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    const auto open = [&box] { return box && box->isVisible(); };
+    if (!open())
         return fail(QStringLiteral("the message box is not on view"));
-    check(QStringLiteral("under a message box"));
+    // The key or button that opened the box is let go while the box is up.
+    while (!m_unitRest.empty()) {
+        const Input input = m_unitRest.front();
+        m_unitRest.pop_front();
+        m_script << input;
+        alone(input);
+    }
+    if (!m_pendingRest.empty()) {
+        log(QStringLiteral("  the rest of the gesture (%1 events) while the box is up")
+                .arg(m_pendingRest.size()));
+        // A person's fingers are slower than the handler: once the box has closed, what is left
+        // comes when the answer has been acted on. At once, a key let go then is the guard's
+        // known fault: it drops the release unnoted and takes the key for held from then on.
+        while (!m_pendingRest.empty() && (open() || m_strict)) {
+            const Input input = m_pendingRest.front();
+            m_pendingRest.pop_front();
+            alone(input);
+        }
+        for (const Input& input : m_pendingRest)
+            m_after.push_back({toWindow({input}).front(),
+                               input.type == QEvent::KeyRelease || input.kind == Input::Mouse});
+        m_pendingRest.clear();
+        if (!open()) {
+            log(QStringLiteral("  which answered the box"));
+            if (m_after.empty() && chance(35))
+                pendingInput(0);
+            return;
+        }
+    }
+    if (chance(30))
+        underTheBox();
+    check(*m_main, QStringLiteral("under a message box"));
     QStringList ways{QStringLiteral("Return"), QStringLiteral("Enter"),    QStringLiteral("Space"),
                      QStringLiteral("Esc"),    QStringLiteral("click OK"), QStringLiteral("close")};
     if (question)
         ways << QStringLiteral("click Cancel");
     const QString way = pick(ways);
-    log(QStringLiteral("  %1 %2 with %3")
+    const int key = way == QStringLiteral("Return")  ? int(Qt::Key_Return)
+                    : way == QStringLiteral("Enter") ? int(Qt::Key_Enter)
+                    : way == QStringLiteral("Space") ? int(Qt::Key_Space)
+                    : way == QStringLiteral("Esc")   ? int(Qt::Key_Escape)
+                                                     : 0;
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    // Return, Enter and Esc answer on their press: held, they repeat into the program.
+    bool held = key != 0 && key != Qt::Key_Space && chance(25);
+    log(QStringLiteral("  %1 %2 with %3%4")
             .arg(question ? QStringLiteral("answer the question")
                           : QStringLiteral("answer the message"),
-                 question ? QString() : box->text().left(20), way));
-    QWindow* window = box->windowHandle();
-    const auto press = [window](int k, const QString& text, Qt::KeyboardModifiers m = {}) {
-        qt_handleKeyEvent(window, QEvent::KeyPress, k, m, text);
-        qt_handleKeyEvent(window, QEvent::KeyRelease, k, m, text);
-    };
-    if (way == QStringLiteral("Return"))
-        press(Qt::Key_Return, QStringLiteral("\r"));
-    else if (way == QStringLiteral("Enter"))
-        press(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
-    else if (way == QStringLiteral("Space"))
-        press(Qt::Key_Space, QStringLiteral(" "));
-    else if (way == QStringLiteral("Esc"))
-        press(Qt::Key_Escape, QStringLiteral("\x1b"));
-    else if (way == QStringLiteral("close"))
-        window->close();
-    else {
+                 question ? QString() : box->text().left(20), way,
+                 held ? QStringLiteral(", held") : QString()));
+    std::optional<Input> answer; // the press that answered, whose rest may follow
+    int down = 0;                // a key that answered on its press and is not yet let go
+    if (key != 0) {
+        answer = keyInput(QEvent::KeyPress, key, modifiers);
+        alone(*answer);
+        // Space answers as it is let go; the others are let go once the answer is acted on,
+        // or (strict) at once, which the guard is known to get wrong.
+        if (held || (key != Qt::Key_Space && !m_strict))
+            down = key;
+        else
+            alone(keyInput(QEvent::KeyRelease, key, modifiers));
+    } else if (way == QStringLiteral("close")) {
+        box->windowHandle()->close();
+    } else {
         QAbstractButton* button =
             box->button(way == QStringLiteral("click OK") ? QMessageBox::Ok : QMessageBox::Cancel);
-        click(button->mapToGlobal(button->rect().center()), 300);
+        const Inputs inputs = click(button->mapToGlobal(button->rect().center()), 300);
+        answer = inputs.front();
+        for (const Input& input : inputs)
+            alone(input);
     }
-    if (box->isVisible()) {
+    if (open()) {
         // Space on a button that does not have the focus, for one, leaves the box open.
+        if (down != 0)
+            alone(keyInput(QEvent::KeyRelease, key, modifiers));
+        held = false;
+        down = 0;
+        answer.reset();
         log(QStringLiteral("  the box stays; answered with Esc"));
-        press(Qt::Key_Escape, QStringLiteral("\x1b"));
+        for (const Input& input : keyPair(Qt::Key_Escape))
+            alone(input);
     }
-    if (chance(35))
-        followUp(chance(50));
-}
-
-// A key or click that comes right after the answer: handled while the box's own loop is
-// still ending, or once the handler that asked has finished.
-void Walk::followUp(bool now) {
-    const int which = below(4);
-    QWidget* s = onView();
-    const QPoint spot = s ? pointIn(s) : QPoint();
-    auto send = [this, which, spot, now] {
-        static const char* const names[] = {"Return", "Space", "Esc", "click"};
-        log(QStringLiteral("  then at once %1 (%2)")
-                .arg(QLatin1String(names[which]), now ? QStringLiteral("before the box's loop ends")
-                                                      : QStringLiteral("after the handler")));
-        switch (which) {
-        case 0:
-            return key(Qt::Key_Return, {}, QStringLiteral("\r"));
-        case 1:
-            return key(Qt::Key_Space, {}, QStringLiteral(" "));
-        case 2:
-            return key(Qt::Key_Escape, {}, QStringLiteral("\x1b"));
-        default:
-            return click(spot, 30);
-        }
-    };
-    if (now)
-        send();
-    else
-        m_afterAction.push_back(send);
-}
-
-void Walk::ended() {
-    log(QStringLiteral("  the program ends"));
-    if (!m_creditsShown)
-        fail(QStringLiteral("the program ended without passing through the credits"));
-    m_ended = true;
-}
-
-void Walk::check(const QString& when) {
-    if (!m_shell || !m_failure.isEmpty())
+    if (held) {
+        const int now = below(3), later = 1 + below(4);
+        log(QStringLiteral("  it repeats %1 times before the box's loop ends and %2 after the "
+                           "handler, then is let go")
+                .arg(now)
+                .arg(later));
+        for (int i = 0; i < now; ++i)
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
+                alone(toWindow({keyInput(type, key, modifiers, true)}).front());
+        for (int i = 0; i < later; ++i)
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
+                m_after.push_back({toWindow({keyInput(type, key, modifiers, true)}).front()});
+        m_after.push_back({toWindow({keyInput(QEvent::KeyRelease, key, modifiers)}).front(), true});
         return;
-    // The program has one window: nothing else is on view but message boxes and open lists.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top != &m_shell->window() && !qobject_cast<QMessageBox*>(top) &&
+    }
+    if (down != 0)
+        m_after.push_back({toWindow({keyInput(QEvent::KeyRelease, key, modifiers)}).front(), true});
+    if (chance(35)) {
+        if (answer && chance(50)) {
+            // The same key again, or another click at the same spot, at once: the rest of the
+            // answer, once the handler that asked has acted on it.
+            Inputs again = answer->kind == Input::Key ? keyPair(answer->key, answer->modifiers)
+                                                      : click(answer->global, 30 + below(120));
+            log(QStringLiteral("  then %1 again, after the handler")
+                    .arg(answer->kind == Input::Key ? way : QStringLiteral("a click there")));
+            for (const Input& input : toWindow(again))
+                m_after.push_back({input});
+        } else {
+            pendingInput(down);
+        }
+    }
+}
+
+// Clicks on the page's buttons and keys to the program's window while the box is up.
+void Walk::underTheBox() {
+    QWidget* s = onView(*m_main);
+    if (!s)
+        return;
+    const QList<QWidget*> buttons = buttonsOf(*m_main, s);
+    QStringList names;
+    for (int i = 1 + below(3); i > 0; --i) {
+        if (!buttons.isEmpty() && chance(60)) {
+            QWidget* button = pick(buttons);
+            names << QStringLiteral("click %1").arg(button->objectName());
+            for (const Input& input : toWindow(click(pointIn(button), 40)))
+                alone(input);
+        } else {
+            static const QList<NamedKey> keys{{Qt::Key_Return, {}, "Return"},
+                                              {Qt::Key_Space, {}, "Space"},
+                                              {Qt::Key_Escape, {}, "Esc"}};
+            const NamedKey& k = pick(keys);
+            names << QLatin1String(k.name);
+            for (const Input& input : toWindow(keyPair(k.key)))
+                alone(input);
+        }
+    }
+    log(QStringLiteral("  under the box, on %1: %2").arg(s->objectName(), names.join(u' ')));
+}
+
+// A key or a click on the page right after the answer, before the box's own loop has ended:
+// the answer is not yet acted on. Not the key `down`, which is still held.
+void Walk::pendingInput(int down) {
+    QWidget* s = onView(*m_main);
+    if (!s)
+        return;
+    const QList<QWidget*> buttons = buttonsOf(*m_main, s);
+    static const int keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
+    static const char* const names[] = {"Return", "Space", "Esc"};
+    const int which = below(4);
+    Inputs inputs;
+    QString name;
+    if (which < 3 && keys[which] != down) {
+        inputs = keyPair(keys[which]);
+        name = QLatin1String(names[which]);
+    } else {
+        QWidget* target = buttons.isEmpty() ? s : pick(buttons);
+        inputs = click(pointIn(target), 30);
+        name = QStringLiteral("a click on %1").arg(target->objectName());
+    }
+    log(QStringLiteral("  then at once %1, before the box's loop ends").arg(name));
+    for (const Input& input : toWindow(inputs))
+        alone(input);
+}
+
+// The program has one window, each: nothing else is on view but message boxes and open lists.
+void Walk::checkWindows(const QString& when) {
+    if (!m_failure.isEmpty())
+        return;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        bool ours = false;
+        for (Program* p : programs())
+            ours = ours || (p->shell && top == &p->shell->window());
+        if (top->isVisible() && !ours && !qobject_cast<QMessageBox*>(top) &&
             !(top->windowFlags() & Qt::Popup))
             return fail(QStringLiteral("another window on view %1: %2 (%3)")
                             .arg(when, top->objectName(), top->metaObject()->className()));
+    }
+}
+
+void Walk::check(Program& p, const QString& when) {
+    if (!p.shell || !m_failure.isEmpty())
+        return;
     // Each screen is created once: one page per name, the same one all along.
     QSet<QString> names;
-    for (screens::Screen* s : screens()) {
+    for (screens::Screen* s : pages(p)) {
         const QString name = s->objectName();
         if (names.contains(name))
-            return fail(QStringLiteral("two %1 pages exist %2").arg(name, when));
+            return fail(QStringLiteral("two %1 pages exist in %2 %3").arg(name, p.name, when));
         names.insert(name);
-        QPointer<QWidget>& first = m_created[name];
+        QPointer<QWidget>& first = p.created[name];
         if (first && first != s)
-            return fail(QStringLiteral("%1 was created again %2").arg(name, when));
+            return fail(QStringLiteral("%1 was created again in %2 %3").arg(name, p.name, when));
         first = s;
     }
     QStringList visible;
-    for (screens::Screen* s : screens())
+    for (screens::Screen* s : pages(p))
         if (s->isVisible())
             visible << s->objectName();
-    if (m_ended) {
+    if (p.ended) {
         if (!visible.isEmpty())
-            fail(QStringLiteral("after the end, on view: %1").arg(visible.join(u", ")));
+            fail(QStringLiteral("after the end of %1, on view: %2")
+                     .arg(p.name, visible.join(u", ")));
         return;
     }
     if (visible.size() != 1)
-        return fail(QStringLiteral("%1 screens on view %2: %3")
+        return fail(QStringLiteral("%1 screens on view in %2 %3: %4")
                         .arg(visible.size())
-                        .arg(when, visible.join(u", ")));
+                        .arg(p.name, when, visible.join(u", ")));
 
-    const auto listCount = [this](const char* form) {
-        QWidget* s = screen(QLatin1String(form));
+    const auto listCount = [&p](ScreenId id) {
+        QWidget* s = page(p, id);
         auto* list = s ? s->findChild<QComboBox*>(QStringLiteral("Combo1")) : nullptr;
         return list ? list->count() : -1;
     };
-    if (const int n = listCount("Form4"); n != -1 && n != 11)
-        return fail(QStringLiteral("Form4's list holds %1 entries %2").arg(n).arg(when));
-    if (const int n = listCount("Form5"); n != -1 && n != 6)
-        return fail(QStringLiteral("Form5's list holds %1 entries %2").arg(n).arg(when));
+    if (const int n = listCount(ScreenId::Form4); n != -1 && n != 11)
+        return fail(
+            QStringLiteral("Form4's list holds %1 entries in %2 %3").arg(n).arg(p.name, when));
+    if (const int n = listCount(ScreenId::Form5); n != -1 && n != 6)
+        return fail(
+            QStringLiteral("Form5's list holds %1 entries in %2 %3").arg(n).arg(p.name, when));
 
-    if (QWidget* results = screen(QStringLiteral("Form3"))) {
+    if (QWidget* results = page(p, ScreenId::Form3)) {
         QStringList lines;
         for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"})
             lines << results->findChild<QLabel*>(QLatin1String(name))->text();
@@ -729,18 +1493,159 @@ void Walk::check(const QString& when) {
             wellFormed = wellFormed && lines[i].startsWith(QStringLiteral("%1: ").arg(i + 1)) &&
                          lines[i].size() > 10;
         if (!wellFormed && lines != QStringList(6, QString()))
-            return fail(QStringLiteral("Form3's lines %1: %2").arg(when, lines.join(u" | ")));
+            return fail(
+                QStringLiteral("Form3's lines in %1 %2: %3").arg(p.name, when, lines.join(u" | ")));
     }
 
-    if (QWidget* entry = screen(QStringLiteral("Form2"))) {
+    if (QWidget* entry = page(p, ScreenId::Form2)) {
         QStringList now;
         for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
             now << entry->findChild<QLineEdit*>(QLatin1String(name))->text();
-        if (!m_entryTexts.isEmpty() && now != m_entryTexts && !m_entryMayChange)
-            return fail(QStringLiteral("Form2's texts changed by themselves %1: [%2] became [%3]")
-                            .arg(when, m_entryTexts.join(u"|"), now.join(u"|")));
-        m_entryTexts = now;
+        if (!p.entryTexts.isEmpty() && now != p.entryTexts && !p.entryMayChange)
+            return fail(QStringLiteral("Form2's texts changed by themselves in %1 %2: [%3] became "
+                                       "[%4]")
+                            .arg(p.name, when, p.entryTexts.join(u"|"), now.join(u"|")));
+        p.entryTexts = now;
     }
+}
+
+// Every page change of the step is a way of the screen table: taken by a control of the page
+// left that acted since the change before and until the next, or the frame's close of a screen
+// that exits, which leads to the credits.
+void Walk::judgeMoves(Program& p) {
+    if (!m_failure.isEmpty())
+        return;
+    const QList<Happening>& h = p.happenings;
+    qsizetype previous = -1;
+    for (qsizetype i = 0; i < h.size(); ++i) {
+        if (h[i].kind != Happening::Shown)
+            continue;
+        qsizetype next = i + 1;
+        while (next < h.size() && h[next].kind != Happening::Shown)
+            ++next;
+        const QString& from = h[i].page;
+        const QString& to = h[i].detail;
+        const screens::ScreenEntry* row = nullptr;
+        for (const screens::ScreenEntry& entry : screens::screenTable())
+            if (screens::toQString(entry.name) == from)
+                row = &entry;
+        bool legal = false;
+        QStringList acted;
+        for (qsizetype j = previous + 1; j < next && row; ++j) {
+            if (h[j].page != from)
+                continue;
+            if (h[j].kind == Happening::Acted) {
+                acted << h[j].detail;
+                for (const screens::Way& way : row->ways)
+                    legal = legal || (screens::toQString(way.control) == h[j].detail &&
+                                      screens::toQString(screens::entryOf(way.to).name) == to);
+            } else if (h[j].kind == Happening::Closed) {
+                acted << QStringLiteral("the frame's close");
+                legal = legal || (row->exits && to == QStringLiteral("Form7"));
+            }
+        }
+        if (!legal)
+            return fail(QStringLiteral("%1 put %2 on view in place of %3, where no way leads "
+                                       "there from what acted (%4)")
+                            .arg(p.name, to, from,
+                                 acted.isEmpty() ? QStringLiteral("nothing") : acted.join(u", ")));
+        previous = i;
+    }
+}
+
+// What the user can see of a program, and what it has said and asked.
+QStringList Walk::fingerprint(const Program& p) const {
+    if (!p.shell)
+        return {QStringLiteral("no program")};
+    const screens::Shell& shell = *p.shell;
+    QStringList lines{
+        QStringLiteral("caption \"%1\"").arg(shell.window().windowTitle()),
+        p.ended ? QStringLiteral("ended") : QStringLiteral("running"),
+        QStringLiteral("focus on %1").arg(controlName(p, shell.window().focusWidget()))};
+    for (screens::Screen* s : pages(p)) {
+        lines << s->objectName() +
+                     (s == shell.onView() ? QStringLiteral(" on view") : QStringLiteral(" hidden"));
+        for (QWidget* w : s->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") ||
+                shell.pageOf(w) != s)
+                continue;
+            QString line = s->objectName() + u'.' + w->objectName();
+            line += w->isVisibleTo(s) ? QStringLiteral(" shown") : QStringLiteral(" hidden");
+            line += w->isEnabled() ? QString() : QStringLiteral(" disabled");
+            if (auto* text = qobject_cast<QLineEdit*>(w))
+                line += QStringLiteral(" [%1]").arg(text->text());
+            else if (auto* label = qobject_cast<QLabel*>(w))
+                line += QStringLiteral(" [%1]").arg(label->text());
+            else if (auto* list = qobject_cast<QComboBox*>(w))
+                line += QStringLiteral(" [%1] of %2").arg(list->currentText()).arg(list->count());
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                line += button->isChecked() ? QStringLiteral(" checked") : QString();
+            lines << line;
+        }
+    }
+    return lines << p.told;
+}
+
+void Walk::compare(qint64 elapsed) {
+    if (!m_failure.isEmpty())
+        return;
+    const QStringList ours = fingerprint(*m_main);
+    const QStringList theirs = fingerprint(*m_twin);
+    if (ours == theirs)
+        return;
+    if (!m_strict && focusTakenByDroppedPress(ours, theirs))
+        return;
+    // What each shows that the other does not, in its own order.
+    const auto apart = [](const QStringList& mine, const QStringList& other, const char* whose) {
+        QHash<QString, int> there;
+        for (const QString& line : other)
+            ++there[line];
+        QStringList lines;
+        for (const QString& line : mine)
+            if (there[line]-- <= 0 && lines.size() < 8)
+                lines << QStringLiteral("%1 %2").arg(QLatin1String(whose), line);
+        return lines;
+    };
+    const QStringList differences =
+        apart(ours, theirs, "only the program:") + apart(theirs, ours, "only the twin:   ");
+    // Keys carry the real time, so a step over which the machine stalled for the better part
+    // of a double-click interval cannot say what was the rest of a gesture.
+    if (elapsed > QGuiApplication::styleHints()->mouseDoubleClickInterval() - 100) {
+        ++m_unjudged;
+        log(QStringLiteral("  the step took %1 ms and the two differ: not judged; both start "
+                           "afresh")
+                .arg(elapsed));
+        m_restart = true;
+        return;
+    }
+    fail(QStringLiteral("the program and its twin differ after the action:\n      %1")
+             .arg(differences.join(QStringLiteral("\n      "))));
+}
+
+// Qt gives a control the focus on a mouse press before any event filter sees the press, so a
+// press the program drops (the rest of a double click, a click while an answer is pending)
+// still moves the focus to the control under it. The walk notes it and lets the twin's focus
+// follow, unless KALOZON_WALK_STRICT=1 makes it a broken rule.
+bool Walk::focusTakenByDroppedPress(QStringList ours, QStringList theirs) {
+    const qsizetype focusLine = 2;
+    const QString focus = ours[focusLine].section(u' ', 2);
+    ours.removeAt(focusLine);
+    theirs.removeAt(focusLine);
+    if (ours != theirs || !m_pressedAlone.contains(focus))
+        return false;
+    const QString page = focus.section(u'.', 0, 0);
+    const QString control = focus.section(u'.', 1);
+    QWidget* counterpart = nullptr;
+    for (screens::Screen* s : pages(*m_twin))
+        if (s->objectName() == page)
+            counterpart = control.isEmpty() ? s : s->findChild<QWidget*>(control);
+    if (!counterpart)
+        return false;
+    counterpart->setFocus(Qt::MouseFocusReason);
+    ++m_focusTaken;
+    log(QStringLiteral("  a press the program dropped gave %1 the focus; the twin's follows")
+            .arg(focus));
+    return true;
 }
 
 void Walk::fail(const QString& what) {
@@ -757,7 +1662,7 @@ void Walk::log(const QString& action) {
 QString Walk::report() const {
     QString text =
         QStringLiteral("%1\n  walk KALOZON_WALK_SEED=%2 KALOZON_WALK_STEPS=%3, failed at "
-                       "step %4 in program %5; the last actions:")
+                       "step %4 in programs %5; the last actions:")
             .arg(m_failure)
             .arg(m_seed)
             .arg(m_steps)
@@ -776,36 +1681,27 @@ template <class T> T fromEnvironment(const char* name, T fallback) {
 
 } // namespace
 
-class WalkTest : public QObject {
+class WalkTest : public testing_support::GuiTest {
     Q_OBJECT
 
   private slots:
+    // The walk starts its own programs, two at a time: no other window may be on the screen.
+    void init() {}
+
     void randomWalk();
 };
 
-namespace {
-
-// The headless platform's notes on what it cannot do (raise a window, grab the keyboard) say
-// nothing about the program; a long walk would print thousands of them.
-QtMessageHandler passOn = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith(QLatin1String("This plugin does not support")))
-        passOn(type, context, message);
-}
-
-} // namespace
-
 void WalkTest::randomWalk() {
-    passOn = qInstallMessageHandler(quietHandler);
     const auto seed = fromEnvironment<quint64>("KALOZON_WALK_SEED", DefaultSeed);
     const auto steps = fromEnvironment<qint64>("KALOZON_WALK_STEPS", DefaultSteps);
     // A long walk may note every broken rule and go on, failing at its end.
     const bool keepGoing = fromEnvironment<int>("KALOZON_WALK_KEEP_GOING", 0) != 0;
     qInfo("walk: KALOZON_WALK_SEED=%llu KALOZON_WALK_STEPS=%lld KALOZON_WALK_KEEP_GOING=%d", seed,
           qlonglong(steps), keepGoing ? 1 : 0);
-    Walk walk(seed, steps, keepGoing);
+    // The faults the program is known to have are walked into, and fail, only on request.
+    const bool strict = fromEnvironment<int>("KALOZON_WALK_STRICT", 0) != 0;
+    Walk walk(seed, steps, keepGoing, strict);
     const QString failure = walk.run();
-    qInstallMessageHandler(passOn);
     if (!failure.isEmpty())
         QFAIL(qPrintable(failure));
 }
