@@ -131,7 +131,9 @@ void WaylandTest::oneWindowAlongTheRoad() {
     QWidget& window = shell.window();
     QWindow* handle = window.windowHandle();
     int hidden = 0;
-    connect(handle, &QWindow::visibleChanged, this,
+    // Counted only while this function runs: the program ends, hiding the window, after it.
+    QObject counting;
+    connect(handle, &QWindow::visibleChanged, &counting,
             [&hidden](bool visible) { hidden += !visible; });
     const QSize size = window.size();
 
