@@ -111,6 +111,23 @@ double leadingNumberByStrtod(std::u16string_view text, bool& tooLarge, bool& too
     return value;
 }
 
+// The number a numeric text stands for in `format`, by the C library: blanks and group
+// separators taken out, the decimal separator made a point. Tells whether that number is
+// beyond a double. It may differ from the leading number the value reading takes
+// ("9…9,5e-999" in a comma format is tiny, its leading number "9…9" may be huge).
+bool regionalNumberTooLarge(std::u16string_view text, NumberFormat format) {
+    std::string ascii;
+    for (const char16_t c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' ||
+            (c == format.Group && c != format.Decimal))
+            continue;
+        ascii += c == format.Decimal ? '.' : static_cast<char>(c);
+    }
+    errno = 0;
+    const double value = std::strtod(ascii.c_str(), nullptr);
+    return errno == ERANGE && std::isinf(value);
+}
+
 // A character that can stand in a number of `format`, or around it.
 bool mayBeNumeric(char16_t c, NumberFormat format) {
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'e' || c == u'E' ||
@@ -144,8 +161,11 @@ void checkText(std::u16string_view text, NumberFormat format) {
         require(std::fabs(value) <= DBL_MIN, "a vanishingly small number read as a real one");
     else if (!tooLarge)
         require(value == expected, "the value reading differs from the text's leading number");
+    else
+        require(value == 0, "a leading number beyond a double did not read as 0");
     if (numeric)
-        require(!tooLarge, "a number beyond a double passed the numeric test");
+        require(!regionalNumberTooLarge(text, format),
+                "a number beyond a double passed the numeric test");
 }
 
 bool inside(double value, double lowest, double highest) {
