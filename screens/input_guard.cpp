@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QWidget>
+#include <QWindow>
 
 namespace screens {
 namespace {
@@ -95,7 +97,19 @@ void InputGuard::endProgram() {
 
 bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (!isInput(type) || !watched->isWidgetType())
+    if (!isInput(type))
+        return false;
+    // A let-go key is no longer held, wherever its release goes: even one dropped below,
+    // while an answer is pending, ends what its press began.
+    if (type == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && m_lastPress.kind == Press::Key &&
+            key->key() == m_lastPress.code)
+            m_lastPress.down = false;
+    }
+    if (watched->isWindowType())
+        return watched == m_shell.window().windowHandle() && windowMouse(*event);
+    if (!watched->isWidgetType())
         return false;
     const Screen* page = m_shell.pageOf(static_cast<QWidget*>(watched));
     if (page && (page != m_shell.onView() || m_asking > 0))
@@ -104,24 +118,15 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (page && restOfGesture(*mouse)) {
-            // The chain goes on from this press: a third click counts from the second.
-            m_trigger.time = mouse->timestamp();
-            m_swallowButton = static_cast<int>(mouse->button());
-            return true;
-        }
-        m_gesture = false;
-        m_lastPress = {Press::Mouse, static_cast<int>(mouse->button()),
-                       mouse->globalPosition().toPoint(), mouse->timestamp()};
-        return false;
+        // Already judged as it reached the window.
+        if (m_judged.kind == Press::Mouse && m_judged.code == static_cast<int>(type) &&
+            m_judged.time == mouse->timestamp() &&
+            m_judged.global == mouse->globalPosition().toPoint())
+            return false;
+        return dropPress(*mouse, page != nullptr);
     }
     case QEvent::MouseButtonRelease:
-        if (m_swallowButton != 0 &&
-            static_cast<int>(static_cast<QMouseEvent*>(event)->button()) == m_swallowButton) {
-            m_swallowButton = 0;
-            return true;
-        }
-        return false;
+        return swallowRelease(*static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
@@ -138,8 +143,6 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
             return page && key->key() == m_heldKey;
-        if (m_lastPress.kind == Press::Key && key->key() == m_lastPress.code)
-            m_lastPress.down = false;
         if (m_heldKey == 0 || key->key() != m_heldKey)
             return false;
         // Let go: its press belonged to what came before, and its next press is a new one.
@@ -149,6 +152,46 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+// Qt gives a control the focus on a press before any filter sees the press at the control,
+// so the window's presses are judged before the window hands them on: a dropped press then
+// moves no focus either.
+bool InputGuard::windowMouse(QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type == QEvent::MouseButtonRelease)
+        return swallowRelease(static_cast<QMouseEvent&>(event));
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+        return false;
+    const auto& mouse = static_cast<QMouseEvent&>(event);
+    const Screen* page = m_shell.pageOf(m_shell.window().childAt(mouse.position().toPoint()));
+    if (page && (page != m_shell.onView() || m_asking > 0))
+        return true;
+    m_judged = {Press::Mouse, static_cast<int>(type), mouse.globalPosition().toPoint(),
+                mouse.timestamp()};
+    return dropPress(mouse, page != nullptr);
+}
+
+// Drops a press on a page that goes on a gesture already acted on, or notes it as the last.
+bool InputGuard::dropPress(const QMouseEvent& mouse, bool onPage) {
+    if (onPage && restOfGesture(mouse)) {
+        // The chain goes on from this press: a third click counts from the second.
+        m_trigger.time = mouse.timestamp();
+        m_swallowButton = static_cast<int>(mouse.button());
+        return true;
+    }
+    m_gesture = false;
+    m_lastPress = {Press::Mouse, static_cast<int>(mouse.button()), mouse.globalPosition().toPoint(),
+                   mouse.timestamp()};
+    return false;
+}
+
+// The release of a dropped press goes with it.
+bool InputGuard::swallowRelease(const QMouseEvent& mouse) {
+    if (m_swallowButton == 0 || static_cast<int>(mouse.button()) != m_swallowButton)
+        return false;
+    m_swallowButton = 0;
+    return true;
 }
 
 bool InputGuard::restOfGesture(const QMouseEvent& mouse) const {

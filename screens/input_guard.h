@@ -58,6 +58,9 @@ class InputGuard : public QObject, public Dialogs {
 
     /// The last press becomes the one whose gesture is dropped from now on.
     void gestureEnded();
+    bool windowMouse(QEvent& event);
+    bool dropPress(const QMouseEvent& mouse, bool onPage);
+    bool swallowRelease(const QMouseEvent& mouse);
     bool restOfGesture(const QMouseEvent& mouse) const;
     bool restOfGesture(const QKeyEvent& key) const;
     bool soonAfterTrigger(quint64 time) const;
@@ -66,6 +69,7 @@ class InputGuard : public QObject, public Dialogs {
     Dialogs& m_dialogs;
     Press m_lastPress;
     Press m_trigger;        ///< the press that made the last move or answered a dialog
+    Press m_judged;         ///< the last press judged at the window (code: its event type)
     bool m_gesture = false; ///< the trigger's gesture may still be going on
     int m_swallowButton = 0;
     int m_heldKey = 0; ///< the trigger's key, while its auto-repeats are dropped

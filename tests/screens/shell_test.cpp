@@ -49,8 +49,11 @@ bool walk(screens::Shell& shell, const QStringList& steps) {
     return true;
 }
 
-// What every screen shows and what was asked: equal for two runs that did the same.
-QStringList fingerprint(const screens::Shell& shell, const ScriptedDialogs& dialogs) {
+// What every screen shows and what was asked, and where the focus is unless `Focus::Left`:
+// equal for two runs that did the same.
+enum class Focus { Compared, Left };
+QStringList fingerprint(const screens::Shell& shell, const ScriptedDialogs& dialogs,
+                        Focus focused = Focus::Compared) {
     QStringList lines{shell.window().windowTitle()};
     for (const screens::ScreenEntry& entry : screens::screenTable()) {
         screens::Screen* screen = shell.created(entry.id);
@@ -79,6 +82,12 @@ QStringList fingerprint(const screens::Shell& shell, const ScriptedDialogs& dial
         }
     }
     std::sort(lines.begin(), lines.end());
+    // A press dropped as the rest of a gesture gives no control the focus.
+    const QWidget* focus = shell.window().focusWidget();
+    if (focused == Focus::Compared)
+        lines << "focus on " +
+                     (focus ? focus->parentWidget()->objectName() + '.' + focus->objectName()
+                            : QStringLiteral("nothing"));
     lines << dialogs.informed << dialogs.confirmed << QString::number(dialogs.ends);
     return lines;
 }
@@ -300,12 +309,13 @@ void ShellTest::exitQuestion() {
     if (!okAtOnce) {
         // Cancel leaves everything as it was: the screen on view, the caption, what the
         // person did there.
-        const QStringList before = fingerprint(shell(), ScriptedDialogs{});
+        // Clicking the exit button gives it the focus.
+        const QStringList before = fingerprint(shell(), ScriptedDialogs{}, Focus::Left);
         run({exitButton});
         QCOMPARE(program().dialogs.confirmed, question);
         QCOMPARE(program().dialogs.titles, QStringList{"ΕΞΟΔΟΣ"});
         QCOMPARE(visibleScreens(), QStringList{asking});
-        QCOMPARE(fingerprint(shell(), ScriptedDialogs{}), before);
+        QCOMPARE(fingerprint(shell(), ScriptedDialogs{}, Focus::Left), before);
         program().dialogs.confirmed.clear();
         program().dialogs.titles.clear();
     }

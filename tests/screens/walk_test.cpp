@@ -14,9 +14,6 @@
 // KALOZON_WALK_SEED and KALOZON_WALK_STEPS choose the walk; the seed, the step and the last
 // actions are printed with any failure, so that the same walk can be replayed.
 // KALOZON_WALK_KEEP_GOING=1 notes each broken rule and walks on with fresh programs.
-// KALOZON_WALK_STRICT=1 walks into two faults the program is known to have, and fails on them:
-// a focus taken by a dropped press (see focusTakenByDroppedPress()), and a key let go before a
-// box's own loop has ended (see answerBox()).
 
 #include "core/health_results.h"
 #include "core/number_format.h"
@@ -175,8 +172,8 @@ class WalkDialogs : public screens::Dialogs {
 
 class Walk : public QObject {
   public:
-    Walk(quint64 seed, qint64 steps, bool keepGoing, bool strict)
-        : m_random(seed), m_seed(seed), m_steps(steps), m_keepGoing(keepGoing), m_strict(strict) {
+    Walk(quint64 seed, qint64 steps, bool keepGoing)
+        : m_random(seed), m_seed(seed), m_steps(steps), m_keepGoing(keepGoing) {
         qApp->installEventFilter(this);
     }
     ~Walk() override {
@@ -268,7 +265,6 @@ class Walk : public QObject {
     void check(Program& p, const QString& when);
     void judgeMoves(Program& p);
     void compare(qint64 elapsed);
-    bool focusTakenByDroppedPress(QStringList ours, QStringList theirs);
     QStringList fingerprint(const Program& p) const;
     void fail(const QString& what);
     void log(const QString& action);
@@ -278,11 +274,9 @@ class Walk : public QObject {
     quint64 m_seed;
     qint64 m_steps;
     bool m_keepGoing;
-    bool m_strict;
     qint64 m_step = 0;
     int m_programs = 0;
     int m_unjudged = 0;
-    int m_focusTaken = 0;
     std::deque<QString> m_actions;
     QString m_failure;
     bool m_restart = false;
@@ -303,7 +297,6 @@ class Walk : public QObject {
         bool essential = false; // a held key's release, which must come whatever happens
     };
     std::deque<After> m_after;    // input once the handler that asked has finished
-    QSet<QString> m_pressedAlone; // controls under presses that only the program got
     QList<bool> m_answers;        // the program's answers to questions, in order
     qsizetype m_answersTaken = 0; // by the twin
     int m_boxDepth = 0;
@@ -348,9 +341,8 @@ QString Walk::run() {
             m_restart = false;
         }
     }
-    qInfo("walk: %lld steps, %d pairs of programs, %lld broken rules, %d steps not judged, "
-          "%d times a dropped press took the focus",
-          qlonglong(m_step), m_programs, qlonglong(reports.size()), m_unjudged, m_focusTaken);
+    qInfo("walk: %lld steps, %d pairs of programs, %lld broken rules, %d steps not judged",
+          qlonglong(m_step), m_programs, qlonglong(reports.size()), m_unjudged);
     return reports.join(u'\n');
 }
 
@@ -677,14 +669,6 @@ void Walk::send(const Inputs& inputs) {
 
 // Input for the program alone, which it must ignore.
 void Walk::alone(const Input& input) {
-    if (input.kind == Input::Mouse && input.type == QEvent::MouseButtonPress && m_main->shell) {
-        QWidget& frame = m_main->shell->window();
-        if (frame.isVisible() &&
-            (input.toWindow ? frame.windowHandle() : windowAt(*m_main, input.global)) ==
-                frame.windowHandle())
-            m_pressedAlone << controlName(*m_main,
-                                          frame.childAt(frame.mapFromGlobal(input.global)));
-    }
     deliver(*m_main, input);
 }
 
@@ -848,7 +832,6 @@ void Walk::step() {
     m_cut = false;
     m_answers.clear();
     m_answersTaken = 0;
-    m_pressedAlone.clear();
     for (Program* p : programs()) {
         p->entryMayChange = false;
         p->happenings.clear();
@@ -1270,10 +1253,11 @@ void Walk::answerBox(bool question) {
     if (!m_pendingRest.empty()) {
         log(QStringLiteral("  the rest of the gesture (%1 events) while the box is up")
                 .arg(m_pendingRest.size()));
-        // A person's fingers are slower than the handler: once the box has closed, what is left
-        // comes when the answer has been acted on. At once, a key let go then is the guard's
-        // known fault: it drops the release unnoted and takes the key for held from then on.
-        while (!m_pendingRest.empty() && (open() || m_strict)) {
+        // Once the box has closed, what is left comes at once, before the box's own loop has
+        // ended, or (a person's fingers being slower than the handler) once the answer has
+        // been acted on.
+        const bool atOnce = chance(50);
+        while (!m_pendingRest.empty() && (open() || atOnce)) {
             const Input input = m_pendingRest.front();
             m_pendingRest.pop_front();
             alone(input);
@@ -1316,9 +1300,9 @@ void Walk::answerBox(bool question) {
     if (key != 0) {
         answer = keyInput(QEvent::KeyPress, key, modifiers);
         alone(*answer);
-        // Space answers as it is let go; the others are let go once the answer is acted on,
-        // or (strict) at once, which the guard is known to get wrong.
-        if (held || (key != Qt::Key_Space && !m_strict))
+        // Space answers as it is let go; the others are let go at once, before the box's own
+        // loop has ended, or once the answer is acted on.
+        if (held || (key != Qt::Key_Space && chance(50)))
             down = key;
         else
             alone(keyInput(QEvent::KeyRelease, key, modifiers));
@@ -1593,8 +1577,6 @@ void Walk::compare(qint64 elapsed) {
     const QStringList theirs = fingerprint(*m_twin);
     if (ours == theirs)
         return;
-    if (!m_strict && focusTakenByDroppedPress(ours, theirs))
-        return;
     // What each shows that the other does not, in its own order.
     const auto apart = [](const QStringList& mine, const QStringList& other, const char* whose) {
         QHash<QString, int> there;
@@ -1620,32 +1602,6 @@ void Walk::compare(qint64 elapsed) {
     }
     fail(QStringLiteral("the program and its twin differ after the action:\n      %1")
              .arg(differences.join(QStringLiteral("\n      "))));
-}
-
-// Qt gives a control the focus on a mouse press before any event filter sees the press, so a
-// press the program drops (the rest of a double click, a click while an answer is pending)
-// still moves the focus to the control under it. The walk notes it and lets the twin's focus
-// follow, unless KALOZON_WALK_STRICT=1 makes it a broken rule.
-bool Walk::focusTakenByDroppedPress(QStringList ours, QStringList theirs) {
-    const qsizetype focusLine = 2;
-    const QString focus = ours[focusLine].section(u' ', 2);
-    ours.removeAt(focusLine);
-    theirs.removeAt(focusLine);
-    if (ours != theirs || !m_pressedAlone.contains(focus))
-        return false;
-    const QString page = focus.section(u'.', 0, 0);
-    const QString control = focus.section(u'.', 1);
-    QWidget* counterpart = nullptr;
-    for (screens::Screen* s : pages(*m_twin))
-        if (s->objectName() == page)
-            counterpart = control.isEmpty() ? s : s->findChild<QWidget*>(control);
-    if (!counterpart)
-        return false;
-    counterpart->setFocus(Qt::MouseFocusReason);
-    ++m_focusTaken;
-    log(QStringLiteral("  a press the program dropped gave %1 the focus; the twin's follows")
-            .arg(focus));
-    return true;
 }
 
 void Walk::fail(const QString& what) {
@@ -1698,9 +1654,7 @@ void WalkTest::randomWalk() {
     const bool keepGoing = fromEnvironment<int>("KALOZON_WALK_KEEP_GOING", 0) != 0;
     qInfo("walk: KALOZON_WALK_SEED=%llu KALOZON_WALK_STEPS=%lld KALOZON_WALK_KEEP_GOING=%d", seed,
           qlonglong(steps), keepGoing ? 1 : 0);
-    // The faults the program is known to have are walked into, and fail, only on request.
-    const bool strict = fromEnvironment<int>("KALOZON_WALK_STRICT", 0) != 0;
-    Walk walk(seed, steps, keepGoing, strict);
+    Walk walk(seed, steps, keepGoing);
     const QString failure = walk.run();
     if (!failure.isEmpty())
         QFAIL(qPrintable(failure));
