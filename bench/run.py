@@ -174,6 +174,7 @@ def main():
                        WAYLAND_DISPLAY=w.socket, QT_IM_MODULE="compose")
         wayland.pop("DISPLAY", None)
         wayland_tour_rss, _ = tours(bench_dir, wayland, args.tours)
+        _, wayland_start_rss = spawn_pairs(bench_dir, wayland, max(3, args.pairs // 3))
 
     med = statistics.median
     t_ours, t_bare, t_text = med(times["program"]), med(times["bare"]), med(times["text"])
@@ -188,6 +189,11 @@ def main():
     r_wayland = med(wayland_tour_rss) / 1024
     row("peak RSS over the full tour (wayland; ref. = xcb tour)", r_wayland, r_tour, "MiB",
         "≤ 1.2 × xcb", r_wayland <= 1.2 * r_tour)
+    # Qt's Wayland platform loads the EGL stack (Mesa, LLVM) for every window it decorates
+    # itself, program or not: the same tour beside the same text window on Wayland.
+    r_wayland_text = med(wayland_start_rss["text"]) / 1024
+    row("peak RSS over the full tour (wayland; ref. = text window on wayland)", r_wayland,
+        r_wayland_text, "MiB", "≤ 1.3 × text", r_wayland <= 1.3 * r_wayland_text)
     assessment = in_process["offscreen"]["assessment"]
     row("assessment, four texts to six lines", assessment, None, "ns", "< 1 µs",
         assessment < 1000)
