@@ -36,8 +36,8 @@ bool convert(const std::string& number, double& value) {
         return true; // no digits at all: the text has no number and reads as 0
     // Out of range either way; tell overflow from underflow by the decimal exponent
     // of the first significant digit.
-    long position = 0; // digits before the point, once the first significant one is seen
-    long lead = 0;     // zeros after the point before the first significant digit
+    long long position = 0; // digits before the point, once the first significant one is seen
+    long long lead = 0;     // zeros after the point before the first significant digit
     bool significant = false, fraction = false;
     const char* p = first;
     if (*p == '-')
@@ -53,20 +53,21 @@ bool convert(const std::string& number, double& value) {
                 ++position;
         }
     }
-    long exponent = 0;
+    long long exponent = 0;
     if (p != last && (*p == 'e' || *p == 'E')) {
-        // A huge exponent only needs its sign and rough size.
+        // A huge exponent only needs its sign and rough size: held at a size no count of
+        // digits in memory comes near, it still outweighs them.
         const char* q = p + 1;
         const bool negative = q != last && *q == '-';
         if (q != last && (*q == '-' || *q == '+'))
             ++q;
         for (; q != last && *q >= '0' && *q <= '9'; ++q)
-            if (exponent < 100000)
+            if (exponent < 1'000'000'000'000'000)
                 exponent = exponent * 10 + (*q - '0');
         if (negative)
             exponent = -exponent;
     }
-    const long magnitude = exponent + (position > 0 ? position : -lead);
+    const long long magnitude = exponent + (position > 0 ? position : -lead);
     return magnitude < 0; // too small: reads as 0
 }
 

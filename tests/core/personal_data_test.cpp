@@ -67,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
                     NumericCase{"ArabicIndicDigit", u"٧٠", PointFormat, false, 0}),
     CaseName);
 
+// Whether a number is beyond a double is judged from all its digits however many there are,
+// and from its exponent however large.
+TEST(NumberSize, JudgedFromEveryDigitAndTheWholeExponent) {
+    const std::u16string manyNines(1'000'000, u'9');
+    const std::u16string manyZeros(1'000'000, u'0');
+    const std::u16string hugeExponent = u"99999999999";
+    // A million digits times ten to minus a hundred billion is vanishingly small.
+    EXPECT_TRUE(IsNumeric(manyNines + u"e-" + hugeExponent, PointFormat));
+    EXPECT_TRUE(IsNumeric(manyNines + u",5e-" + hugeExponent, GreekFormat));
+    // A million zeros after the point times ten to a hundred billion is beyond a double.
+    EXPECT_FALSE(IsNumeric(u"0." + manyZeros + u"1e" + hugeExponent, PointFormat));
+    EXPECT_FALSE(IsNumeric(manyNines, PointFormat));
+    EXPECT_DOUBLE_EQ(ReadLeadingNumber(u"0." + manyZeros + u"1e" + hugeExponent), 0);
+    EXPECT_DOUBLE_EQ(ReadLeadingNumber(manyNines + u"e-" + hugeExponent), 0);
+}
+
 // Four texts that pass, for the tests that change one of them.
 PersonalTexts typical() {
     return {.Weight = u"70", .Height = u"175", .Age = u"30", .Activity = u"2"};
