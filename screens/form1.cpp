@@ -47,10 +47,6 @@ void Form1::continueToDataEntry() {
     shell().move(*this, shell().screen<Form2>());
 }
 
-} // namespace screens
-
-namespace screens {
-
 // Nothing leads back to the start screen: once it is left, its pictures give back their
 // decoded pixels.
 void Form1::hideEvent(QHideEvent* event) {

@@ -108,25 +108,13 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
             m_lastPress.down = false;
     }
     if (watched->isWindowType())
-        return watched == m_shell.window().windowHandle() && windowMouse(*event);
+        return windowMouse(static_cast<QWindow*>(watched), *event);
     if (!watched->isWidgetType())
         return false;
     const Screen* page = m_shell.pageOf(static_cast<QWidget*>(watched));
     if (page && (page != m_shell.onView() || m_asking > 0))
         return true;
     switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        // Already judged as it reached the window.
-        if (m_judged.kind == Press::Mouse && m_judged.code == static_cast<int>(type) &&
-            m_judged.time == mouse->timestamp() &&
-            m_judged.global == mouse->globalPosition().toPoint())
-            return false;
-        return dropPress(*mouse, page != nullptr);
-    }
-    case QEvent::MouseButtonRelease:
-        return swallowRelease(*static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
@@ -155,20 +143,20 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Qt gives a control the focus on a press before any filter sees the press at the control,
-// so the window's presses are judged before the window hands them on: a dropped press then
-// moves no focus either.
-bool InputGuard::windowMouse(QEvent& event) {
+// so presses are judged as they reach their window, before it hands them on: a dropped press
+// then moves no focus either. A press in another window (a box, a list's popup) is noted.
+bool InputGuard::windowMouse(const QWindow* window, QEvent& event) {
     const QEvent::Type type = event.type();
     if (type == QEvent::MouseButtonRelease)
         return swallowRelease(static_cast<QMouseEvent&>(event));
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
         return false;
     const auto& mouse = static_cast<QMouseEvent&>(event);
-    const Screen* page = m_shell.pageOf(m_shell.window().childAt(mouse.position().toPoint()));
+    const Screen* page = window == m_shell.window().windowHandle()
+                             ? m_shell.pageOf(m_shell.window().childAt(mouse.position().toPoint()))
+                             : nullptr;
     if (page && (page != m_shell.onView() || m_asking > 0))
         return true;
-    m_judged = {Press::Mouse, static_cast<int>(type), mouse.globalPosition().toPoint(),
-                mouse.timestamp()};
     return dropPress(mouse, page != nullptr);
 }
 

@@ -12,6 +12,7 @@
 //     double-click interval of the one before) and every auto-repeat of the key that made it,
 //     until that key is released, or the same key again within the double-click interval.
 // A deliberate press after that (another button or key, elsewhere, or later) acts at once.
+// Mouse presses are judged as they reach a window, before Qt gives any control the focus.
 
 #include "screens/dialogs.h"
 
@@ -20,6 +21,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QWindow;
 
 namespace screens {
 
@@ -58,7 +60,7 @@ class InputGuard : public QObject, public Dialogs {
 
     /// The last press becomes the one whose gesture is dropped from now on.
     void gestureEnded();
-    bool windowMouse(QEvent& event);
+    bool windowMouse(const QWindow* window, QEvent& event);
     bool dropPress(const QMouseEvent& mouse, bool onPage);
     bool swallowRelease(const QMouseEvent& mouse);
     bool restOfGesture(const QMouseEvent& mouse) const;
@@ -69,7 +71,6 @@ class InputGuard : public QObject, public Dialogs {
     Dialogs& m_dialogs;
     Press m_lastPress;
     Press m_trigger;        ///< the press that made the last move or answered a dialog
-    Press m_judged;         ///< the last press judged at the window (code: its event type)
     bool m_gesture = false; ///< the trigger's gesture may still be going on
     int m_swallowButton = 0;
     int m_heldKey = 0; ///< the trigger's key, while its auto-repeats are dropped

@@ -1,5 +1,7 @@
 #include "screens/widgets.h"
 
+#include <QHash>
+#include <QList>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -24,11 +26,9 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-} // namespace
-
-QColor focusMarkColour(const QPalette& palette, std::initializer_list<QColor> behind) {
+/// The colour focusMarkColour() gives for `highlight` against `behind`, worked out afresh.
+QColor markColourFor(const QColor& highlight, std::initializer_list<QColor> behind) {
     constexpr double Enough = 3;
-    const QColor highlight = palette.color(QPalette::Highlight);
     const auto weakest = [&behind](const QColor& c) {
         double least = 21;
         for (const QColor& b : behind)
@@ -58,6 +58,23 @@ QColor focusMarkColour(const QPalette& palette, std::initializer_list<QColor> be
             }
         }
     return best;
+}
+
+} // namespace
+
+QColor focusMarkColour(const QPalette& palette, std::initializer_list<QColor> behind) {
+    // Marks are painted far more often than the colours change: each set of colours is
+    // worked out once.
+    static QHash<QList<QRgb>, QRgb> known;
+    const QColor highlight = palette.color(QPalette::Highlight);
+    QList<QRgb> key{highlight.rgba()};
+    for (const QColor& colour : behind)
+        key.append(colour.rgba());
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return QColor::fromRgba(*found);
+    const QColor colour = markColourFor(highlight, behind);
+    known.insert(key, colour.rgba());
+    return colour;
 }
 
 void drawFocusMark(QPainter& painter, const QRect& outer, const QColor& colour) {
