@@ -208,6 +208,8 @@ class Walk : public QObject {
     static screens::Screen* page(const Program& p, ScreenId id) { return p.shell->created(id); }
     QList<QWidget*> controlsOf(const Program& p, QWidget* page) const;
     QList<QWidget*> buttonsOf(const Program& p, QWidget* page) const;
+    /// The program's controls on `page` that are enabled, which a click may be aimed at.
+    QList<QWidget*> enabledControls(QWidget* page) const;
     static QString controlName(const Program& p, QWidget* w);
     void pageShown(Program& p, screens::Screen& page);
     void wire(Program& p, screens::Screen& page);
@@ -922,12 +924,17 @@ void Walk::goOn() {
     send(click(pointIn(target)));
 }
 
-void Walk::clickControl() {
-    QWidget* s = onView(*m_main);
+QList<QWidget*> Walk::enabledControls(QWidget* page) const {
     QList<QWidget*> controls;
-    for (QWidget* w : controlsOf(*m_main, s))
+    for (QWidget* w : controlsOf(*m_main, page))
         if (w->isEnabled())
             controls << w;
+    return controls;
+}
+
+void Walk::clickControl() {
+    QWidget* s = onView(*m_main);
+    const QList<QWidget*> controls = enabledControls(s);
     if (controls.isEmpty())
         return;
     QWidget* target = pick(controls);
@@ -939,10 +946,7 @@ void Walk::clickControl() {
 // before, the third outside the first's) or a burst of clicks, all at one spot.
 void Walk::clickGesture() {
     QWidget* s = onView(*m_main);
-    QList<QWidget*> controls;
-    for (QWidget* w : controlsOf(*m_main, s))
-        if (w->isEnabled())
-            controls << w;
+    const QList<QWidget*> controls = enabledControls(s);
     if (controls.isEmpty())
         return;
     const QList<QWidget*> buttons = buttonsOf(*m_main, s);
