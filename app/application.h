@@ -4,7 +4,7 @@
 // program's main and the start-up benchmarks, so both start the same way. The including
 // target defines KALOZON_VERSION and KALOZON_APP_ID.
 
-#include "screens/translation.h"
+#include "screens/kit/translation.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
 // ΚΑΛΟΖΩΝ: a small program in Greek that teaches healthy eating.
 
 #include "app/application.h"
-#include "screens/dialogs.h"
-#include "screens/shell.h"
+#include "screens/frame/shell.h"
+#include "screens/kit/dialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

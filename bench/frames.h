@@ -3,7 +3,7 @@
 // What the start-up harnesses and the in-process benchmarks share: waiting for a window's
 // frame, finding a control, the process's peak memory, leaving at once.
 
-#include "screens/screen_list.h"
+#include "screens/pages/page_list.h"
 
 #include <QObject>
 

@@ -7,15 +7,15 @@
 #include "bench/frames.h"
 #include "core/health_results.h"
 #include "core/personal_data.h"
-#include "screens/dialogs.h"
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
-#include "screens/shell.h"
+#include "screens/frame/shell.h"
+#include "screens/kit/dialogs.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,7 +87,7 @@ void firstShow(benchmark::State& state, int n) {
         if (n == 1) {
             shell->start();
         } else {
-            screens::Screen& screen = shell->screen(bench::screenNumbered(n));
+            screens::Screen& screen = shell->page(bench::screenNumbered(n));
             shell->move(*shell->onView(), screen);
         }
         bench::waitForFrame(shell->onView());
@@ -119,7 +119,7 @@ struct Tour {
 
     Tour() {
         shell.start();
-        onView = &shell.screen<screens::Form1>();
+        onView = &shell.page<screens::Form1>();
         bench::waitForFrame(onView);
         for (int n = 2; n <= 7; ++n)
             bringUp(n);
@@ -127,7 +127,7 @@ struct Tour {
 
     /// Puts screen `n` on view through the shell, as a move of the program would.
     void bringUp(int n) {
-        screens::Screen& next = shell.screen(bench::screenNumbered(n));
+        screens::Screen& next = shell.page(bench::screenNumbered(n));
         if (&next == onView)
             return;
         shell.move(*onView, next);
@@ -148,7 +148,7 @@ struct Move {
 
 std::function<void(Tour&)> press(int n, const char* control) {
     return [n, control](Tour& t) {
-        QTest::mouseClick(bench::find(&t.shell.screen(bench::screenNumbered(n)), control),
+        QTest::mouseClick(bench::find(&t.shell.page(bench::screenNumbered(n)), control),
                           Qt::LeftButton);
     };
 }
@@ -164,11 +164,11 @@ void move(benchmark::State& state, const Move& m) {
             press(2, "Command3")(t);
         // A menu is chosen by stepping from no entry to the first.
         if (m.from == 4)
-            static_cast<QComboBox*>(bench::find(&t.shell.screen<screens::Form4>(), "Combo1"))
+            static_cast<QComboBox*>(bench::find(&t.shell.page<screens::Form4>(), "Combo1"))
                 ->setCurrentIndex(-1);
         const auto begin = Clock::now();
         m.trigger(t);
-        screens::Screen& entered = t.shell.screen(bench::screenNumbered(m.to));
+        screens::Screen& entered = t.shell.page(bench::screenNumbered(m.to));
         bench::waitForFrame(&entered);
         state.SetIterationTime(since(begin));
         t.onView = &entered;
@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     const auto chooseFirst = [](int n) {
         return [n](Tour& t) {
-            QTest::keyClick(bench::find(&t.shell.screen(bench::screenNumbered(n)), "Combo1"),
+            QTest::keyClick(bench::find(&t.shell.page(bench::screenNumbered(n)), "Combo1"),
                             Qt::Key_Down);
         };
     };

@@ -3,8 +3,8 @@
 
 #include "app/application.h"
 #include "bench/frames.h"
-#include "screens/dialogs.h"
-#include "screens/shell.h"
+#include "screens/frame/shell.h"
+#include "screens/kit/dialogs.h"
 
 #include <QApplication>
 

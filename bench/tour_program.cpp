@@ -5,15 +5,15 @@
 
 #include "app/application.h"
 #include "bench/frames.h"
-#include "screens/dialogs.h"
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
-#include "screens/shell.h"
+#include "screens/frame/shell.h"
+#include "screens/kit/dialogs.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,9 +57,7 @@ int main(int, char** argv) {
 
     AnsweringDialogs dialogs;
     screens::Shell shell(dialogs);
-    const auto form = [&shell](int n) -> QWidget* {
-        return &shell.screen(bench::screenNumbered(n));
-    };
+    const auto form = [&shell](int n) -> QWidget* { return &shell.page(bench::screenNumbered(n)); };
     const auto on = [&form](int n) { return [&form, n] { return form(n); }; };
     const auto press = [&form](int n, const char* name) {
         return [&form, n, name] { click(bench::find(form(n), name)); };

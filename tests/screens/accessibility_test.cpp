@@ -5,14 +5,14 @@
 #include "content/menu_catalogue.h"
 #include "gui_test.h"
 #include "screen_test_support.h"
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
-#include "screens/picture.h"
+#include "screens/kit/picture.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -72,22 +72,21 @@ class AccessibilityTest : public GuiTest {
     screens::Screen& screen(int number);
     [[nodiscard]] bool openMenus();
     QWidget* level(int k) {
-        return shell().screen<screens::Form4>().findChild<QWidget*>(
-            QStringLiteral("Image%1").arg(k));
+        return shell().page<screens::Form4>().findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
     }
     QList<int> shownLevels();
 };
 
 screens::Screen& AccessibilityTest::screen(int number) {
-    return shell().screen(screenNumbered(number));
+    return shell().page(screenNumbered(number));
 }
 
 /// From the results screen to the suggested menus, as the person gets there, so that the
 /// pyramid shows its heading alone.
 bool AccessibilityTest::openMenus() {
-    QWidget* results = &shell().screen<screens::Form3>();
+    QWidget* results = &shell().page<screens::Form3>();
     click(find(results, "Command3"));
-    return QTest::qWaitForWindowExposed(&shell().screen<screens::Form4>());
+    return QTest::qWaitForWindowExposed(&shell().page<screens::Form4>());
 }
 
 /// The pyramid's levels that are not hidden, by number (1 the base, 7 the heading).
@@ -102,8 +101,8 @@ QList<int> AccessibilityTest::shownLevels() {
 void AccessibilityTest::init() {
     // Every case starts on the results screen of a fresh program.
     QVERIFY(startProgram());
-    shell().move(shell().screen<screens::Form1>(), shell().screen<screens::Form3>());
-    QVERIFY(QTest::qWaitForWindowExposed(&shell().screen<screens::Form3>()));
+    shell().move(shell().page<screens::Form1>(), shell().page<screens::Form3>());
+    QVERIFY(QTest::qWaitForWindowExposed(&shell().page<screens::Form3>()));
 }
 
 void AccessibilityTest::oneFrameNamedByTheCaptionOnView_data() {
@@ -128,7 +127,7 @@ void AccessibilityTest::oneFrameNamedByTheCaptionOnView() {
     QFETCH(QString, caption);
 
     if (menu >= 0)
-        shell().screen<screens::Form6>().showMenu(
+        shell().page<screens::Form6>().showMenu(
             kalozon::MenuCatalogue()[static_cast<std::size_t>(menu)]);
     screens::Screen& page = putOnView(shell(), screenNumbered(number));
     QAccessibleInterface* frame = reader(&shell().window());
@@ -159,7 +158,7 @@ void AccessibilityTest::moveAnnouncesCaptionAndFocus() {
         QSKIP("this platform has no accessibility bridge to announce to");
     }
     announced.clear();
-    QWidget* menus = find(&shell().screen<screens::Form3>(), "Command3");
+    QWidget* menus = find(&shell().page<screens::Form3>(), "Command3");
     click(menus);
     const QList<std::pair<QAccessible::Event, QObject*>> heard = announced;
     QAccessible::installUpdateHandler(nullptr);
@@ -168,7 +167,7 @@ void AccessibilityTest::moveAnnouncesCaptionAndFocus() {
     QVERIFY(heard.contains(
         std::pair{QAccessible::NameChanged, static_cast<QObject*>(&shell().window())}));
     QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus && shell().screen<screens::Form4>().isAncestorOf(focus));
+    QVERIFY(focus && shell().page<screens::Form4>().isAncestorOf(focus));
     QVERIFY(heard.contains(std::pair{QAccessible::Focus, static_cast<QObject*>(focus)}));
     QCOMPARE(reader(&shell().window())->text(QAccessible::Name),
              QStringLiteral("ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ"));
@@ -176,7 +175,7 @@ void AccessibilityTest::moveAnnouncesCaptionAndFocus() {
 
 void AccessibilityTest::frameNameFollowsTheCaption() {
     QVERIFY(openMenus());
-    screens::Form6& week = shell().screen<screens::Form6>();
+    screens::Form6& week = shell().page<screens::Form6>();
     QAccessibleInterface* frame = reader(&shell().window());
     putOnView(shell(), screens::ScreenId::Form6);
     QCOMPARE(frame->text(QAccessible::Name), QStringLiteral(" "));
@@ -206,7 +205,7 @@ void AccessibilityTest::controlsNamed() {
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    QWidget* page = &shell().screen(screenNamed(control.section(u'.', 0, 0)));
+    QWidget* page = &shell().page(screenNamed(control.section(u'.', 0, 0)));
     QCOMPARE(reader(find(page, qPrintable(control.section(u'.', 1))))->text(QAccessible::Name),
              name);
 }
@@ -240,13 +239,13 @@ void AccessibilityTest::picturesAreImages() {
 void AccessibilityTest::everyPictureIsDescribed() {
     // Every picture on every page, whether its screen's table lists it or not.
     for (const screens::ScreenEntry& entry : screens::screenTable())
-        for (QWidget* picture : shell().screen(entry.id).findChildren<screens::Picture*>())
+        for (QWidget* picture : shell().page(entry.id).findChildren<screens::Picture*>())
             QVERIFY2(!picture->accessibleDescription().isEmpty(),
                      qPrintable(toQString(entry.name) + '.' + picture->objectName()));
 }
 
 void AccessibilityTest::pyramidBoxIsAPanel() {
-    QAccessibleInterface* box = reader(find(&shell().screen<screens::Form4>(), "Picture1"));
+    QAccessibleInterface* box = reader(find(&shell().page<screens::Form4>(), "Picture1"));
     QCOMPARE(box->role(), QAccessible::Grouping);
     QCOMPARE(box->text(QAccessible::Name), PyramidName);
     // The levels are read as the panel's children.
@@ -272,7 +271,7 @@ void AccessibilityTest::pressOfferedWhileALevelInvites() {
 
     QVERIFY(openMenus());
     if (revealed > 0)
-        click(find(&shell().screen<screens::Form4>(), "Command1"));
+        click(find(&shell().page<screens::Form4>(), "Command1"));
     for (int k = 1; k < revealed; ++k)
         click(level(k));
     QCOMPARE(shownLevels().size(), revealed + 1);
@@ -285,7 +284,7 @@ void AccessibilityTest::pressOfferedWhileALevelInvites() {
 
 void AccessibilityTest::pressRevealsTheWholePyramid() {
     QVERIFY(openMenus());
-    QWidget* start = find(&shell().screen<screens::Form4>(), "Command1");
+    QWidget* start = find(&shell().page<screens::Form4>(), "Command1");
     act(start, QAccessibleActionInterface::pressAction());
     // A button pressed by a reader goes down and comes up as on screen, after a moment.
     QTRY_COMPARE(shownLevels(), (QList<int>{1, 7}));
@@ -305,7 +304,7 @@ void AccessibilityTest::pressRevealsTheWholePyramid() {
 
 void AccessibilityTest::pressNoLongerOfferedDoesNothing() {
     QVERIFY(openMenus());
-    click(find(&shell().screen<screens::Form4>(), "Command1"));
+    click(find(&shell().page<screens::Form4>(), "Command1"));
     click(level(1));
     const QList<int> before = shownLevels();
 

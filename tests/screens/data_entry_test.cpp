@@ -3,9 +3,9 @@
 #include "gui_test.h"
 #include "screen_test_support.h"
 
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,9 +46,9 @@ void DataEntryTest::init() {
     // A fresh program on the data-entry screen, in the point locale unless a row says otherwise.
     QLocale::setDefault(QLocale::c());
     QVERIFY(startProgram());
-    click(find(&shell().screen<screens::Form1>(), "Command1"));
-    m_entry = &shell().screen<screens::Form2>();
-    m_results = &shell().screen<screens::Form3>();
+    click(find(&shell().page<screens::Form1>(), "Command1"));
+    m_entry = &shell().page<screens::Form2>();
+    m_results = &shell().page<screens::Form3>();
     QVERIFY(QTest::qWaitForWindowExposed(m_entry));
 }
 
@@ -204,8 +204,8 @@ void DataEntryTest::randomThenComputeAlwaysReachesTheResults() {
     }
     // A fresh program draws the same first sample.
     QVERIFY(startProgram());
-    screens::Form2& entry = shell().screen<screens::Form2>();
-    click(find(&shell().screen<screens::Form1>(), "Command1"));
+    screens::Form2& entry = shell().page<screens::Form2>();
+    click(find(&shell().page<screens::Form1>(), "Command1"));
     click(find(&entry, "Command3"));
     QStringList again;
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"})

@@ -6,13 +6,13 @@
 #include "content/menu_catalogue.h"
 #include "gui_test.h"
 #include "screen_test_support.h"
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -258,12 +258,11 @@ class KeyboardTest : public GuiTest {
     void systemColoursFollowTheScheme();
 
   private:
-    screens::Screen& screen(int number) { return shell().screen(screenNumbered(number)); }
+    screens::Screen& screen(int number) { return shell().page(screenNumbered(number)); }
     [[nodiscard]] bool arrive(Arrival how);
     [[nodiscard]] bool reach(int form, const QString& control);
     QWidget* level(int k) {
-        return shell().screen<screens::Form4>().findChild<QWidget*>(
-            QStringLiteral("Image%1").arg(k));
+        return shell().page<screens::Form4>().findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
     }
     QList<int> shownLevels();
 
@@ -295,7 +294,7 @@ QList<int> KeyboardTest::shownLevels() {
 
 /// Gets to a screen as a person does; the start screen is on view already.
 bool KeyboardTest::arrive(Arrival how) {
-    QWidget* start = &shell().screen<screens::Form1>();
+    QWidget* start = &shell().page<screens::Form1>();
     switch (how) {
     case Arrival::Start:
         return true;
@@ -303,31 +302,31 @@ bool KeyboardTest::arrive(Arrival how) {
         if (!tabTo(start, QStringLiteral("Command1")))
             return false;
         press(start, Qt::Key_Space);
-        return shell().onView() == &shell().screen<screens::Form2>();
+        return shell().onView() == &shell().page<screens::Form2>();
     case Arrival::EntryByMouse:
         click(find(start, "Command1"));
-        return shell().onView() == &shell().screen<screens::Form2>();
+        return shell().onView() == &shell().page<screens::Form2>();
     case Arrival::Results:
         putOnView(shell(), screens::ScreenId::Form3);
         return true;
     case Arrival::Menus:
         putOnView(shell(), screens::ScreenId::Form3);
-        click(find(&shell().screen<screens::Form3>(), "Command3"));
-        return shell().onView() == &shell().screen<screens::Form4>();
+        click(find(&shell().page<screens::Form3>(), "Command3"));
+        return shell().onView() == &shell().page<screens::Form4>();
     case Arrival::Health:
         putOnView(shell(), screens::ScreenId::Form3);
-        click(find(&shell().screen<screens::Form3>(), "Command4"));
-        return shell().onView() == &shell().screen<screens::Form5>();
+        click(find(&shell().page<screens::Form3>(), "Command4"));
+        return shell().onView() == &shell().page<screens::Form5>();
     case Arrival::Week:
         if (!arrive(Arrival::Menus))
             return false;
         // Down on the closed list chooses the first menu.
-        QTest::keyClick(find(&shell().screen<screens::Form4>(), "Combo1"), Qt::Key_Down);
-        return shell().onView() == &shell().screen<screens::Form6>();
+        QTest::keyClick(find(&shell().page<screens::Form4>(), "Combo1"), Qt::Key_Down);
+        return shell().onView() == &shell().page<screens::Form6>();
     case Arrival::Credits:
         program().dialogs.answers = {true};
         click(find(start, "Command2"));
-        return shell().onView() == &shell().screen<screens::Form7>();
+        return shell().onView() == &shell().page<screens::Form7>();
     }
     return false;
 }
@@ -374,7 +373,7 @@ void KeyboardTest::pyramidByKeyboard() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     QVERIFY(arrive(Arrival::Menus));
-    screens::Form4& menus = shell().screen<screens::Form4>();
+    screens::Form4& menus = shell().page<screens::Form4>();
     QWidget* box = find(&menus, "Picture1");
     // Before the start the box is out of the round, which begins at the start button.
     QCOMPARE(focusName(), QStringLiteral("Command1"));
@@ -411,8 +410,8 @@ void KeyboardTest::pyramidByKeyboard() {
     // Back at the heading alone, on a new arrival, the box leaves the round again.
     QVERIFY(tabTo(&menus, QStringLiteral("Command2")));
     press(&menus, Qt::Key_Space);
-    QCOMPARE(shell().onView(), &shell().screen<screens::Form3>());
-    click(find(&shell().screen<screens::Form3>(), "Command3"));
+    QCOMPARE(shell().onView(), &shell().page<screens::Form3>());
+    click(find(&shell().page<screens::Form3>(), "Command3"));
     QCOMPARE(shownLevels(), QList<int>{7});
     QVERIFY(!tabRounds(&menus).contains(QStringLiteral("Picture1")));
 }
@@ -430,7 +429,7 @@ void KeyboardTest::legendFollowsTheFocus() {
     QFETCH(bool, backwards);
 
     QVERIFY(arrive(Arrival::EntryByMouse));
-    screens::Form2& entry = shell().screen<screens::Form2>();
+    screens::Form2& entry = shell().page<screens::Form2>();
     auto* legend = find<QLabel>(&entry, "Label12");
     QVERIFY(!legend->isVisible());
     if (backwards)
@@ -496,7 +495,7 @@ void KeyboardTest::weekCellsNamedByDayAndMeal() {
     static const QStringList days{"ΔΕΥΤΕΡΑ",   "ΤΡΙΤΗ",   "ΤΕΤΑΡΤΗ", "ΠΕΜΠΤΗ",
                                   "ΠΑΡΑΣΚΕΥΗ", "ΣΑΒΒΑΤΟ", "ΚΥΡΙΑΚΗ"};
     static const QStringList meals{"ΠΡΩΪΝΟ", "ΚΟΛΑΤΣΙΟ", "ΜΕΣΗΜΕΡΙΑΝΟ", "ΑΠΟΓΕΥΜΑΤΙΝΟ", "ΒΡΑΔΙΝΟ"};
-    screens::Form6& week = shell().screen<screens::Form6>();
+    screens::Form6& week = shell().page<screens::Form6>();
     putOnView(shell(), screens::ScreenId::Form6);
     // The names are the headings as the grid shows them.
     for (int d = 0; d < 7; ++d)

@@ -8,13 +8,13 @@
 #include "content/health_advice.h"
 #include "content/menu_catalogue.h"
 #include "core/health_results.h"
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -63,7 +63,7 @@ QList<screens::Screen*> LayoutTest::allScreens() {
     screens::Shell& s = m_scaled ? *m_scaled : shell();
     QList<screens::Screen*> all;
     for (const screens::ScreenEntry& entry : screens::screenTable())
-        all << &s.screen(entry.id);
+        all << &s.page(entry.id);
     return all;
 }
 
@@ -194,7 +194,7 @@ void LayoutTest::controlsInsideTheirScreen() {
                      qPrintable(screen->objectName() + '.' + w->objectName()));
         }
     }
-    QCOMPARE(find(&shell.screen<screens::Form2>(), "Label1")->font().pixelSize(), headingPixels);
+    QCOMPARE(find(&shell.page<screens::Form2>(), "Label1")->font().pixelSize(), headingPixels);
 }
 
 void LayoutTest::fixedCaptionsFit_data() {
@@ -230,7 +230,7 @@ void LayoutTest::fixedCaptionsFit() {
 }
 
 void LayoutTest::legendBreaksIntoHeadingAndLevels() {
-    auto* legend = find<QLabel>(&shell().screen<screens::Form2>(), "Label12");
+    auto* legend = find<QLabel>(&shell().page<screens::Form2>(), "Label12");
     QCOMPARE(legend->text().size(), 375);
     const QFontMetrics metrics(legend->font());
     const QRect needed =
@@ -255,32 +255,32 @@ void LayoutTest::variableTextsFit() {
     widest.Category = kalozon::BodyCategory::MildlyObese;
     widest.IdealWeight = widest.MinIdealWeight = widest.MaxIdealWeight = 116;
     widest.DailyCalories = 4500;
-    drawn.screen<screens::Form3>().showResults(
+    drawn.page<screens::Form3>().showResults(
         kalozon::ComposeResultLines(widest, kalozon::GreekFormat));
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"}) {
-        auto* line = find<QLabel>(&drawn.screen<screens::Form3>(), name);
+        auto* line = find<QLabel>(&drawn.page<screens::Form3>(), name);
         QVERIFY2(overflow(line, line->text()).isEmpty(), name);
     }
     // Every cell of every menu fits its cell.
-    auto* cell = find<QLabel>(&drawn.screen<screens::Form6>(), "Label14");
+    auto* cell = find<QLabel>(&drawn.page<screens::Form6>(), "Label14");
     for (const kalozon::WeeklyMenu& menu : kalozon::MenuCatalogue()) {
         for (const auto& day : menu.Cells)
             for (const auto text : day) {
                 const QString problem = overflow(cell, screens::toQString(text));
                 QVERIFY2(problem.isEmpty(), qPrintable(screens::toQString(text) + ": " + problem));
             }
-        auto* title = find<QLabel>(&drawn.screen<screens::Form6>(), "Label1");
+        auto* title = find<QLabel>(&drawn.page<screens::Form6>(), "Label1");
         QVERIFY(overflow(title, screens::toQString(menu.Title)).isEmpty());
     }
     // Every advice fits the health-problems labels.
     for (const kalozon::HealthAdvice& advice : kalozon::HealthAdviceCatalogue()) {
-        QVERIFY(overflow(find(&drawn.screen<screens::Form5>(), "Label2"),
+        QVERIFY(overflow(find(&drawn.page<screens::Form5>(), "Label2"),
                          screens::toQString(advice.CategoryLabel))
                     .isEmpty());
-        QVERIFY(overflow(find(&drawn.screen<screens::Form5>(), "Label3"),
+        QVERIFY(overflow(find(&drawn.page<screens::Form5>(), "Label3"),
                          screens::toQString(advice.RiskText))
                     .isEmpty());
-        QVERIFY(overflow(find(&drawn.screen<screens::Form5>(), "Label4"),
+        QVERIFY(overflow(find(&drawn.page<screens::Form5>(), "Label4"),
                          screens::toQString(advice.DetailText))
                     .isEmpty());
     }
@@ -298,7 +298,7 @@ void LayoutTest::typefaceIsEmbeddedLiberationSans() {
     for (int id = 0; id < 4; ++id)
         QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{"Liberation Sans"});
     // 12 points at 96 dots per inch, whatever the desktop's font DPI.
-    QCOMPARE(find(&shell().screen<screens::Form2>(), "Label1")->font().pixelSize(), 16);
+    QCOMPARE(find(&shell().page<screens::Form2>(), "Label1")->font().pixelSize(), 16);
 }
 
 QTEST_MAIN(LayoutTest)

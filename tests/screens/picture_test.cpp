@@ -5,15 +5,15 @@
 #include "gui_test.h"
 #include "screen_test_support.h"
 
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
-#include "screens/picture.h"
-#include "screens/picture_files.h"
+#include "screens/kit/picture.h"
+#include "screens/kit/picture_files.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
 
 #include <QBackingStore>
 #include <QFile>
@@ -74,7 +74,7 @@ void PictureTest::init() {
 }
 
 screens::Screen& PictureTest::screen(int form) {
-    return shell().screen(screenNumbered(form));
+    return shell().page(screenNumbered(form));
 }
 
 void PictureTest::fileIsTheSizeItIsShownAt_data() {
@@ -181,7 +181,7 @@ void PictureTest::shownPixelForPixelFromTheFileForTheDensity() {
 }
 
 void PictureTest::sameFileAtSameSizeIsDecodedOnce() {
-    screens::Screen& start = shell().screen<screens::Form1>();
+    screens::Screen& start = shell().page<screens::Form1>();
     const QPixmap upper = paintedPixels(find<screens::Picture>(&start, "Image1"));
     const QPixmap lower = paintedPixels(find<screens::Picture>(&start, "Image2"));
     QVERIFY(!upper.isNull());
@@ -190,7 +190,7 @@ void PictureTest::sameFileAtSameSizeIsDecodedOnce() {
 
 void PictureTest::decodedAgainWhenResized() {
     // Smaller displays give the controls smaller rectangles.
-    screens::Screen& start = shell().screen<screens::Form1>();
+    screens::Screen& start = shell().page<screens::Form1>();
     auto* upper = find<screens::Picture>(&start, "Image1");
     auto* lower = find<screens::Picture>(&start, "Image2");
     const QPixmap before = paintedPixels(upper);
@@ -204,7 +204,7 @@ void PictureTest::decodedAgainWhenResized() {
 }
 
 void PictureTest::decodedOnlyWhenFirstPainted() {
-    screens::Form4& menus = shell().screen<screens::Form4>();
+    screens::Form4& menus = shell().page<screens::Form4>();
     const auto level = [&](const char* name) { return find<screens::Picture>(&menus, name); };
     for (const char* name : {"Image1", "Image6", "Image7"})
         QVERIFY2(level(name)->decoded().isNull(), name);
@@ -222,12 +222,12 @@ void PictureTest::decodedOnlyWhenFirstPainted() {
 void PictureTest::startScreenLetsGoOfItsPixelsWhenLeft() {
     // Nothing leads back to the start screen, so its collage goes as soon as it is left.
     shell().start();
-    screens::Form1& start = shell().screen<screens::Form1>();
+    screens::Form1& start = shell().page<screens::Form1>();
     QVERIFY(QTest::qWaitForWindowExposed(&start));
     auto* collage = find<screens::Picture>(&start, "Image1");
     QTRY_VERIFY(!collage->decoded().isNull());
     click(find(&start, "Command1"));
-    screens::Form2& entry = shell().screen<screens::Form2>();
+    screens::Form2& entry = shell().page<screens::Form2>();
     QVERIFY(QTest::qWaitForWindowExposed(&entry));
     QVERIFY(collage->decoded().isNull());
     QVERIFY(find<screens::Picture>(&start, "Image2")->decoded().isNull());

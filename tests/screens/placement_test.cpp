@@ -142,7 +142,7 @@ void PlacementTest::init() {
 }
 
 QWidget* PlacementTest::screen(const QString& name) {
-    return &shell().screen(screenNamed(name));
+    return &shell().page(screenNamed(name));
 }
 
 // The page on view, when it is the only one and the program's window the only top-level

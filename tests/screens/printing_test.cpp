@@ -5,11 +5,11 @@
 
 #include "content/menu_catalogue.h"
 #include "core/health_results.h"
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form6.h"
-#include "screens/printing.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form6.h"
+#include "screens/printing/printing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -311,14 +311,14 @@ void PrintingTest::cleanup() {
 
 /// From the start screen to the results of `values` (weight, height, age, activity).
 screens::Form3* PrintingTest::assess(const QStringList& values, bool woman) {
-    click(find(&m_program->shell->screen<screens::Form1>(), "Command1"));
+    click(find(&m_program->shell->page<screens::Form1>(), "Command1"));
     return enterData(values, woman);
 }
 
 /// On the data-entry screen, `values` typed and computed.
 screens::Form3* PrintingTest::enterData(const QStringList& values, bool woman) {
     screens::Shell& shell = *m_program->shell;
-    screens::Form2* entry = &shell.screen<screens::Form2>();
+    screens::Form2* entry = &shell.page<screens::Form2>();
     const char* names[] = {"Text1", "Text2", "Text3", "Text4"};
     for (int i = 0; i < 4; ++i) {
         auto* box = find<QLineEdit>(entry, names[i]);
@@ -328,7 +328,7 @@ screens::Form3* PrintingTest::enterData(const QStringList& values, bool woman) {
     if (woman)
         click(find(entry, "Option2"));
     click(find(entry, "Command1"));
-    screens::Form3* results = &shell.screen<screens::Form3>();
+    screens::Form3* results = &shell.page<screens::Form3>();
     if (!QTest::qWaitForWindowExposed(results))
         qWarning("the results screen did not show");
     return results;
@@ -336,9 +336,9 @@ screens::Form3* PrintingTest::enterData(const QStringList& values, bool woman) {
 
 screens::Form6* PrintingTest::showWeek(const QString& title) {
     screens::Shell& shell = *m_program->shell;
-    screens::Form6* week = &shell.screen<screens::Form6>();
+    screens::Form6* week = &shell.page<screens::Form6>();
     if (!week->isVisible())
-        shell.move(shell.screen<screens::Form1>(), *week);
+        shell.move(shell.page<screens::Form1>(), *week);
     week->showMenu(*kalozon::FindMenu(title.toStdU16String()));
     if (!QTest::qWaitForWindowExposed(week))
         qWarning("the weekly-menu screen did not show");
@@ -484,7 +484,7 @@ void PrintingTest::resultsOnPaper() {
     // The activity's meaning is the data-entry screen's, whatever the spaces around dashes.
     if (!meaning.isEmpty()) {
         static const QRegularExpression dash(QStringLiteral("\\s*-\\s*"));
-        const QString legend = find<QLabel>(&m_program->shell->screen<screens::Form2>(), "Label12")
+        const QString legend = find<QLabel>(&m_program->shell->page<screens::Form2>(), "Label12")
                                    ->text()
                                    .simplified()
                                    .replace(dash, QStringLiteral("-"));
@@ -540,7 +540,7 @@ void PrintingTest::printedFromWhatWasComputed() {
             find<QLabel>(results, name)->setText(QStringLiteral("ΑΛΛΟ ΚΕΙΜΕΝΟ"));
     } else {
         click(find(results, "Command1"));
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.screen<screens::Form2>()));
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.page<screens::Form2>()));
         if (after == QStringLiteral("again"))
             results = enterData({"58", "162", "41", "4"}, true);
         else

@@ -2,16 +2,16 @@
 
 // What the screen tests share: dialogs answered by the test, typing Greek, hovering.
 
-#include "screens/dialogs.h"
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
-#include "screens/screen.h"
-#include "screens/shell.h"
+#include "screens/frame/shell.h"
+#include "screens/kit/dialogs.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
+#include "screens/pages/screen.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -45,7 +45,7 @@ inline screens::ScreenId screenNamed(const QString& name) {
 
 /// Puts the screen `id` on view in place of the page on view, as a move does.
 inline screens::Screen& putOnView(screens::Shell& shell, screens::ScreenId id) {
-    screens::Screen& page = shell.screen(id);
+    screens::Screen& page = shell.page(id);
     if (shell.onView() && shell.onView() != &page)
         shell.move(*shell.onView(), page);
     return page;

@@ -4,13 +4,13 @@
 #include "gui_test.h"
 #include "screen_test_support.h"
 
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,7 +37,7 @@ namespace {
 // entry of a list with the arrow key.
 bool walk(screens::Shell& shell, const QStringList& steps) {
     for (const QString& step : steps) {
-        QWidget* screen = &shell.screen(screenNamed(step.section(u'.', 0, 0)));
+        QWidget* screen = &shell.page(screenNamed(step.section(u'.', 0, 0)));
         QWidget* w = screen->findChild<QWidget*>(step.section(u'.', 1).section(u':', 0, 0));
         if (!w || !w->isVisible())
             return false;
@@ -192,7 +192,7 @@ class ShellTest : public GuiTest {
 };
 
 QWidget* ShellTest::screen(const QString& name) {
-    return &shell().screen(screenNamed(name));
+    return &shell().page(screenNamed(name));
 }
 
 // Clicks "FormN.ControlM" in order; "FormN.Combo1:Down" chooses the next entry of a list
@@ -230,7 +230,7 @@ void ShellTest::startsOnTheStartScreen() {
     QCOMPARE(window.windowTitle(), QString("ΚΑΛΟΖΩΝ"));
     QCOMPARE(window.size(), QSize(1024, 768));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(shell().screen<screens::Form1>().geometry(), window.rect());
+    QCOMPARE(shell().page<screens::Form1>().geometry(), window.rect());
 }
 
 void ShellTest::moves_data() {
@@ -432,7 +432,7 @@ void ShellTest::realMessageBox() {
         if (box->isVisible())
             box->reject();
     });
-    click(find(&shell.screen<screens::Form1>(), "Command2"));
+    click(find(&shell.page<screens::Form1>(), "Command2"));
 
     QTRY_COMPARE(watch.texts.size(), 1);
     QCOMPARE(title, QString("ΕΞΟΔΟΣ"));
@@ -442,8 +442,8 @@ void ShellTest::realMessageBox() {
     QCOMPARE(cancelText, QString("Άκυρο"));
     QVERIFY(okIsDefault);
     QVERIFY(overTheWindow);
-    QCOMPARE(shell.screen<screens::Form1>().isVisible(), !leaves);
-    QCOMPARE(shell.screen<screens::Form7>().isVisible(), leaves);
+    QCOMPARE(shell.page<screens::Form1>().isVisible(), !leaves);
+    QCOMPARE(shell.page<screens::Form7>().isVisible(), leaves);
 }
 
 void ShellTest::closingFromTheFrame_data() {
@@ -488,7 +488,7 @@ void ShellTest::endButtonEndsWithEveryScreenHidden() {
     QFETCH(QString, how);
     program().dialogs.answers = {true};
     run(steps);
-    screens::Form7& credits = shell().screen<screens::Form7>();
+    screens::Form7& credits = shell().page<screens::Form7>();
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
     if (how == "click")
         click(find(&credits, "Command2"));
@@ -508,7 +508,7 @@ void ShellTest::loadStepRunsOnce() {
     // The sex chosen before leaving data entry is still chosen on return: creating the
     // screen, which selects Option1, happened only once.
     run({"Form1.Command1"});
-    screens::Form2& entry = shell().screen<screens::Form2>();
+    screens::Form2& entry = shell().page<screens::Form2>();
     click(find(&entry, "Option2"));
     run({"Form2.Command3", "Form2.Command1", "Form3.Command1"});
     QVERIFY(find<QRadioButton>(&entry, "Option2")->isChecked());
@@ -550,7 +550,7 @@ void ShellTest::focusOrder() {
 }
 
 void ShellTest::keyboardButtons() {
-    screens::Form1& start = shell().screen<screens::Form1>();
+    screens::Form1& start = shell().page<screens::Form1>();
     QVERIFY(QTest::qWaitForWindowActive(&start));
     // Esc presses the exit button.
     QTest::keyClick(&start, Qt::Key_Escape);
@@ -560,7 +560,7 @@ void ShellTest::keyboardButtons() {
     proceed->setFocus();
     QTest::keyClick(proceed, Qt::Key_Return);
     QCOMPARE(visibleScreens(), QStringList{"Form2"});
-    screens::Form2& entry = shell().screen<screens::Form2>();
+    screens::Form2& entry = shell().page<screens::Form2>();
     auto* random = find<QPushButton>(&entry, "Command3");
     random->setFocus();
     QTest::keyClick(random, Qt::Key_Space);
@@ -569,7 +569,7 @@ void ShellTest::keyboardButtons() {
 
 void ShellTest::radioButtonsAreOneGroup() {
     run({"Form1.Command1"});
-    screens::Form2& entry = shell().screen<screens::Form2>();
+    screens::Form2& entry = shell().page<screens::Form2>();
     auto* man = find<QRadioButton>(&entry, "Option1");
     auto* woman = find<QRadioButton>(&entry, "Option2");
     QVERIFY(QTest::qWaitForWindowActive(&entry));
@@ -586,8 +586,8 @@ void ShellTest::screensAppearWhereTheLastOneStood() {
     const QRect where = window.geometry();
     run({"Form1.Command1", "Form2.Command3", "Form2.Command1"});
     QCOMPARE(window.geometry(), where);
-    QCOMPARE(shell().screen<screens::Form2>().geometry(), window.rect());
-    QCOMPARE(shell().screen<screens::Form3>().geometry(), window.rect());
+    QCOMPARE(shell().page<screens::Form2>().geometry(), window.rect());
+    QCOMPARE(shell().page<screens::Form3>().geometry(), window.rect());
 }
 
 void ShellTest::oneWindowThatNeverMoves() {
@@ -659,7 +659,7 @@ void ShellTest::doubleClickMakesOneMove() {
     // Only this test's programs may have windows under the pointer.
     endProgram();
     const auto control = [&button](screens::Shell& shell) {
-        return shell.screen(screenNamed(button.section(u'.', 0, 0)))
+        return shell.page(screenNamed(button.section(u'.', 0, 0)))
             .findChild<QWidget*>(button.section(u'.', 1));
     };
 
@@ -707,16 +707,15 @@ void ShellTest::deliberateSecondClickActs() {
     QFETCH(bool, late);
     QFETCH(bool, filled);
     QFETCH(int, informed);
-    QWidget* proceed = find(&shell().screen<screens::Form1>(), "Command1");
+    QWidget* proceed = find(&shell().page<screens::Form1>(), "Command1");
     QWindow* window = shell().window().windowHandle();
     QTest::mouseClick(window, Qt::LeftButton, {},
                       window->mapFromGlobal(proceed->mapToGlobal(proceed->rect().center())));
     QCOMPARE(visibleScreens(), QStringList{"Form2"});
-    QWidget* target = shell().screen<screens::Form2>().findChild<QWidget*>(second);
+    QWidget* target = shell().page<screens::Form2>().findChild<QWidget*>(second);
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     clickAt(target->mapToGlobal(target->rect().center()), late ? interval + 100 : 80);
-    QCOMPARE(!find<QLineEdit>(&shell().screen<screens::Form2>(), "Text1")->text().isEmpty(),
-             filled);
+    QCOMPARE(!find<QLineEdit>(&shell().page<screens::Form2>(), "Text1")->text().isEmpty(), filled);
     QCOMPARE(program().dialogs.informed.size(), informed);
 }
 
@@ -744,7 +743,7 @@ void ShellTest::keysAfterTheExitQuestion() {
     screens::Shell shell(real);
     shell.start();
     QVERIFY(walk(shell, {"Form1.Command1", "Form2.Command3", "Form2.Command1"}));
-    screens::Form3& results = shell.screen<screens::Form3>();
+    screens::Form3& results = shell.page<screens::Form3>();
     QWindow* window = shell.window().windowHandle();
     QVERIFY(QTest::qWaitForWindowActive(&shell.window()));
 
@@ -771,7 +770,7 @@ void ShellTest::keysAfterTheExitQuestion() {
 
 void ShellTest::hiddenScreenAsksNothing() {
     run({"Form1.Command1"});
-    screens::Form1& start = shell().screen<screens::Form1>();
+    screens::Form1& start = shell().page<screens::Form1>();
     // Keys and clicks addressed to the page left, and its buttons pressed by the program
     // itself (as a screen reader's press action does), change nothing.
     QTest::keyClick(&start, Qt::Key_Escape);
@@ -814,7 +813,7 @@ void ShellTest::heldKeyMakesOneMove() {
     held.shell->start();
     QVERIFY(QTest::qWaitForWindowActive(&held.shell->window()));
     QVERIFY(walk(*held.shell, steps));
-    auto* target = held.shell->screen(screenNamed(button.section(u'.', 0, 0)))
+    auto* target = held.shell->page(screenNamed(button.section(u'.', 0, 0)))
                        .findChild<QPushButton*>(button.section(u'.', 1));
     QVERIFY(target);
     target->setFocus();
@@ -868,12 +867,12 @@ void ShellTest::heldKeyAnsweringTheExitQuestionActsOnce() {
         if (sameMoment)
             repeats();
     });
-    click(shell.screen(screenNamed(exitButton.section(u'.', 0, 0)))
+    click(shell.page(screenNamed(exitButton.section(u'.', 0, 0)))
               .findChild<QWidget*>(exitButton.section(u'.', 1)));
     QTRY_COMPARE(watch.texts.size(), 1);
     repeats();
     qt_handleKeyEvent(window, QEvent::KeyRelease, key, {}, {}, false);
-    QCOMPARE(shell.onView(), &shell.screen(screenNamed(expected)));
+    QCOMPARE(shell.onView(), &shell.page(screenNamed(expected)));
     QCOMPARE(watch.texts.size(), 1);
 }
 

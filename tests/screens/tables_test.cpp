@@ -3,15 +3,15 @@
 
 #include "gui_test.h"
 #include "screen_test_support.h"
-#include "screens/picture_files.h"
+#include "screens/kit/picture_files.h"
 
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,9 +47,9 @@ int makeMistake(const QByteArray& mistake) {
     ScriptedDialogs dialogs;
     screens::Shell shell(dialogs);
     if (mistake == "missing control")
-        shell.screen<screens::Form3>().control<QLabel>(u"Label99");
+        shell.page<screens::Form3>().control<QLabel>(u"Label99");
     else if (mistake == "control of another kind")
-        shell.screen<screens::Form3>().control<QLineEdit>(u"Label1");
+        shell.page<screens::Form3>().control<QLineEdit>(u"Label1");
     // clang-format off
     static constexpr screens::Control twice[] = {
         {.name = u"Label1", .kind = screens::Kind::Label, .caption = u"α"},

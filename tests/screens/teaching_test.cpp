@@ -5,13 +5,13 @@
 #include "content/menu_catalogue.h"
 #include "gui_test.h"
 #include "screen_test_support.h"
-#include "screens/form1.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
-#include "screens/widgets.h"
+#include "screens/kit/widgets.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -177,8 +177,7 @@ class TeachingTest : public GuiTest {
     [[nodiscard]] bool choose(Teaching which, Way way, int entry);
     [[nodiscard]] bool putPromptBack(Teaching which);
     QWidget* level(int k) {
-        return shell().screen<screens::Form4>().findChild<QWidget*>(
-            QStringLiteral("Image%1").arg(k));
+        return shell().page<screens::Form4>().findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
     }
     QList<int> shownLevels();
     void climb(const QList<int>& steps);
@@ -187,13 +186,13 @@ class TeachingTest : public GuiTest {
 screens::Screen& TeachingTest::screen(Teaching which) {
     switch (which) {
     case Teaching::Menus:
-        return shell().screen<screens::Form4>();
+        return shell().page<screens::Form4>();
     case Teaching::Health:
-        return shell().screen<screens::Form5>();
+        return shell().page<screens::Form5>();
     case Teaching::Week:
         break;
     }
-    return shell().screen<screens::Form6>();
+    return shell().page<screens::Form6>();
 }
 
 /// Clicks `button` on the screen `on` and waits until `arrival` is on view.
@@ -204,12 +203,12 @@ bool TeachingTest::press(QWidget* on, const char* button, QWidget* arrival) {
 
 /// From the results screen to `which`, as the person gets there.
 bool TeachingTest::open(Teaching which) {
-    QWidget* results = &shell().screen<screens::Form3>();
+    QWidget* results = &shell().page<screens::Form3>();
     switch (which) {
     case Teaching::Menus:
-        return press(results, "Command3", &shell().screen<screens::Form4>());
+        return press(results, "Command3", &shell().page<screens::Form4>());
     case Teaching::Health:
-        return press(results, "Command4", &shell().screen<screens::Form5>());
+        return press(results, "Command4", &shell().page<screens::Form5>());
     case Teaching::Week:
         break;
     }
@@ -236,16 +235,15 @@ bool TeachingTest::choose(Teaching which, Way way, int entry) {
         break;
     }
     return which != Teaching::Menus ||
-           QTest::qWaitForWindowExposed(&shell().screen<screens::Form6>());
+           QTest::qWaitForWindowExposed(&shell().page<screens::Form6>());
 }
 
 /// Puts the prompt back into the list of `which` as the person does: back from the weekly
 /// menu, or a mouse move over the bare background of the health problems.
 bool TeachingTest::putPromptBack(Teaching which) {
     if (which == Teaching::Menus)
-        return press(&shell().screen<screens::Form6>(), "Command2",
-                     &shell().screen<screens::Form4>());
-    QWidget* health = &shell().screen<screens::Form5>();
+        return press(&shell().page<screens::Form6>(), "Command2", &shell().page<screens::Form4>());
+    QWidget* health = &shell().page<screens::Form5>();
     const QPoint bare(health->width() - 4, health->height() - 4);
     if (health->childAt(bare))
         return false;
@@ -267,15 +265,15 @@ QList<int> TeachingTest::shownLevels() {
 /// Clicks Command1 for a step 0 and level k for a step k.
 void TeachingTest::climb(const QList<int>& steps) {
     for (const int step : steps)
-        click(step == 0 ? find(&shell().screen<screens::Form4>(), "Command1") : level(step));
+        click(step == 0 ? find(&shell().page<screens::Form4>(), "Command1") : level(step));
 }
 
 void TeachingTest::init() {
     // Every case starts on the results screen of a fresh program, so no list, pyramid or
     // label carries anything over from the case before.
     QVERIFY(startProgram());
-    shell().move(shell().screen<screens::Form1>(), shell().screen<screens::Form3>());
-    QVERIFY(QTest::qWaitForWindowExposed(&shell().screen<screens::Form3>()));
+    shell().move(shell().page<screens::Form1>(), shell().page<screens::Form3>());
+    QVERIFY(QTest::qWaitForWindowExposed(&shell().page<screens::Form3>()));
 }
 
 // --- The two lists --------------------------------------------------------------------
@@ -331,7 +329,7 @@ void TeachingTest::listKeepsItsEntriesOverVisits() {
 
     for (int visit = 0; visit < 5; ++visit) {
         QVERIFY(open(which));
-        QVERIFY(press(&screen(which), "Command2", &shell().screen<screens::Form3>()));
+        QVERIFY(press(&screen(which), "Command2", &shell().page<screens::Form3>()));
     }
     QVERIFY(open(which));
     const ChoiceList* list = listOf(which);
@@ -374,7 +372,7 @@ void TeachingTest::noChoiceWithoutAPick() {
     QWidget* on = &screen(which);
     QVERIFY(choose(which, Way::MousePick, 2));
     if (which == Teaching::Menus)
-        QVERIFY(press(&shell().screen<screens::Form6>(), "Command2", on));
+        QVERIFY(press(&shell().page<screens::Form6>(), "Command2", on));
     QVERIFY(QTest::qWaitForWindowActive(on));
     ChoiceList* list = listOf(which);
     const int entries = list->count();
@@ -398,8 +396,8 @@ void TeachingTest::noChoiceWithoutAPick() {
     }
     QCOMPARE(snapshot(on, QStringLiteral("Combo1")), before);
     QVERIFY(on->isVisible());
-    QCOMPARE(visibleCount({&shell().screen<screens::Form3>(), &shell().screen<screens::Form6>(),
-                           &shell().screen<screens::Form7>()}),
+    QCOMPARE(visibleCount({&shell().page<screens::Form3>(), &shell().page<screens::Form6>(),
+                           &shell().page<screens::Form7>()}),
              0);
     QCOMPARE(list->count(), entries);
     QCOMPARE(list->currentIndex(), index);
@@ -460,7 +458,7 @@ void TeachingTest::promptForgetsTheChoice() {
         QTest::keyClick(entries, Qt::Key_Down);
         QTest::keyClick(entries, Qt::Key_Return);
         QVERIFY(which != Teaching::Menus ||
-                QTest::qWaitForWindowExposed(&shell().screen<screens::Form6>()));
+                QTest::qWaitForWindowExposed(&shell().page<screens::Form6>()));
         break;
     }
     case AfterPrompt::ScreenReader: {
@@ -482,9 +480,9 @@ void TeachingTest::promptForgetsTheChoice() {
     QCOMPARE(list->currentText(), first);
     QCOMPARE(list->currentIndex(), 0);
     if (which == Teaching::Menus)
-        QCOMPARE(shell().screen<screens::Form6>().windowTitle(), first);
+        QCOMPARE(shell().page<screens::Form6>().windowTitle(), first);
     else
-        QCOMPARE(find<QLabel>(&shell().screen<screens::Form5>(), "Label2")->text(), first);
+        QCOMPARE(find<QLabel>(&shell().page<screens::Form5>(), "Label2")->text(), first);
 }
 
 // --- What all three screens share ------------------------------------------------------
@@ -559,8 +557,8 @@ void TeachingTest::pyramidStates() {
     QVERIFY(open(Teaching::Menus));
     climb(steps);
     QCOMPARE(shownLevels(), shown);
-    QCOMPARE(find(&shell().screen<screens::Form4>(), "Command1")->isEnabled(), startEnabled);
-    QVERIFY(find(&shell().screen<screens::Form4>(), "Picture1")->isVisible());
+    QCOMPARE(find(&shell().page<screens::Form4>(), "Command1")->isEnabled(), startEnabled);
+    QVERIFY(find(&shell().page<screens::Form4>(), "Picture1")->isVisible());
 }
 
 void TeachingTest::pyramidAcrossArrivals_data() {
@@ -585,21 +583,21 @@ void TeachingTest::pyramidAcrossArrivals() {
         break;
     case Route::BackFromWeek:
         QVERIFY(choose(Teaching::Menus, Way::MousePick, 4));
-        QVERIFY(press(&shell().screen<screens::Form6>(), "Command2",
-                      &shell().screen<screens::Form4>()));
+        QVERIFY(
+            press(&shell().page<screens::Form6>(), "Command2", &shell().page<screens::Form4>()));
         break;
     case Route::BackToResults:
-        QVERIFY(press(&shell().screen<screens::Form4>(), "Command2",
-                      &shell().screen<screens::Form3>()));
+        QVERIFY(
+            press(&shell().page<screens::Form4>(), "Command2", &shell().page<screens::Form3>()));
         break;
     case Route::AgainFromResults:
-        QVERIFY(press(&shell().screen<screens::Form4>(), "Command2",
-                      &shell().screen<screens::Form3>()));
+        QVERIFY(
+            press(&shell().page<screens::Form4>(), "Command2", &shell().page<screens::Form3>()));
         QVERIFY(open(Teaching::Menus));
         break;
     }
     QCOMPARE(shownLevels(), (reset ? QList<int>{7} : QList<int>{1, 2, 3, 7}));
-    QCOMPARE(find(&shell().screen<screens::Form4>(), "Command1")->isEnabled(), reset);
+    QCOMPARE(find(&shell().page<screens::Form4>(), "Command1")->isEnabled(), reset);
 }
 
 void TeachingTest::levelTips_data() {
@@ -672,15 +670,15 @@ void TeachingTest::choosingAMenuShowsItsWeek() {
     QVERIFY(open(Teaching::Menus));
     if (before >= 0) {
         QVERIFY(choose(Teaching::Menus, Way::MousePick, before));
-        QVERIFY(press(&shell().screen<screens::Form6>(), "Command2",
-                      &shell().screen<screens::Form4>()));
+        QVERIFY(
+            press(&shell().page<screens::Form6>(), "Command2", &shell().page<screens::Form4>()));
     }
     QVERIFY(choose(Teaching::Menus, way, entry));
 
     const kalozon::WeeklyMenu& menu = kalozon::MenuCatalogue()[static_cast<std::size_t>(entry)];
-    screens::Form6& week = shell().screen<screens::Form6>();
+    screens::Form6& week = shell().page<screens::Form6>();
     QVERIFY(week.isVisible());
-    QVERIFY(!shell().screen<screens::Form4>().isVisible());
+    QVERIFY(!shell().page<screens::Form4>().isVisible());
     QCOMPARE(week.windowTitle(), toQString(menu.Title));
     QCOMPARE(find<QLabel>(&week, "Label1")->text(), toQString(menu.Title));
     for (std::size_t d = 0; d < kalozon::DayCount; ++d)
@@ -694,20 +692,20 @@ void TeachingTest::backFromTheWeek() {
     climb({0, 1});
     const QList<int> pyramid = shownLevels();
     QVERIFY(choose(Teaching::Menus, Way::MousePick, 7));
-    screens::Form6& week = shell().screen<screens::Form6>();
+    screens::Form6& week = shell().page<screens::Form6>();
     QStringList cells;
     for (std::size_t d = 0; d < kalozon::DayCount; ++d)
         for (std::size_t m = 0; m < kalozon::MealCount; ++m)
             cells << week.findChild<QLabel*>(cellName(d, m))->text();
 
-    QVERIFY(press(&week, "Command2", &shell().screen<screens::Form4>()));
+    QVERIFY(press(&week, "Command2", &shell().page<screens::Form4>()));
 
     QVERIFY(!week.isVisible());
     QCOMPARE(listOf(Teaching::Menus)->currentText(), MenuPrompt);
     QCOMPARE(week.windowTitle(), QStringLiteral(" "));
     QCOMPARE(find<QLabel>(&week, "Label1")->text(), QString());
     QCOMPARE(shownLevels(), pyramid);
-    QVERIFY(!find(&shell().screen<screens::Form4>(), "Command1")->isEnabled());
+    QVERIFY(!find(&shell().page<screens::Form4>(), "Command1")->isEnabled());
     QStringList kept;
     for (std::size_t d = 0; d < kalozon::DayCount; ++d)
         for (std::size_t m = 0; m < kalozon::MealCount; ++m)
@@ -751,7 +749,7 @@ void TeachingTest::adviceForTheChosenType() {
 
     const kalozon::HealthAdvice& advice =
         kalozon::HealthAdviceCatalogue()[static_cast<std::size_t>(entry)];
-    QWidget* health = &shell().screen<screens::Form5>();
+    QWidget* health = &shell().page<screens::Form5>();
     QCOMPARE(listOf(Teaching::Health)->currentText(), label);
     QCOMPARE(find<QLabel>(health, "Label2")->text(), label);
     QCOMPARE(find<QLabel>(health, "Label3")->text(), toQString(advice.RiskText));
@@ -775,7 +773,7 @@ void TeachingTest::promptBackOnlyOverBareBackground() {
 
     QVERIFY(open(Teaching::Health));
     QVERIFY(choose(Teaching::Health, Way::MousePick, 3));
-    QWidget* health = &shell().screen<screens::Form5>();
+    QWidget* health = &shell().page<screens::Form5>();
     QStringList labels;
     for (const char* name : {"Label2", "Label3", "Label4"})
         labels << find<QLabel>(health, name)->text();
@@ -797,10 +795,10 @@ void TeachingTest::returningShowsTheLastAdvice() {
     QVERIFY(open(Teaching::Health));
     QVERIFY(choose(Teaching::Health, Way::MousePick, 0));
     QVERIFY(choose(Teaching::Health, Way::MousePick, 2));
-    QWidget* health = &shell().screen<screens::Form5>();
+    QWidget* health = &shell().page<screens::Form5>();
     const QStringList before = snapshot(health);
 
-    QVERIFY(press(health, "Command2", &shell().screen<screens::Form3>()));
+    QVERIFY(press(health, "Command2", &shell().page<screens::Form3>()));
     QVERIFY(!health->isVisible());
     QVERIFY(open(Teaching::Health));
 

@@ -6,8 +6,8 @@
 
 #include "gui_test.h"
 #include "screen_test_support.h"
-#include "screens/dialogs.h"
-#include "screens/translation.h"
+#include "screens/kit/dialogs.h"
+#include "screens/kit/translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

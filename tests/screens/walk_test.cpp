@@ -19,12 +19,12 @@
 #include "core/number_format.h"
 #include "core/personal_data.h"
 #include "gui_test.h"
-#include "screens/choice_list.h"
-#include "screens/dialogs.h"
-#include "screens/picture.h"
-#include "screens/screen.h"
-#include "screens/screen_list.h"
-#include "screens/shell.h"
+#include "screens/frame/shell.h"
+#include "screens/kit/choice_list.h"
+#include "screens/kit/dialogs.h"
+#include "screens/kit/picture.h"
+#include "screens/pages/page_list.h"
+#include "screens/pages/screen.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -138,7 +138,7 @@ void WaylandTest::oneWindowAlongTheRoad() {
     const QSize size = window.size();
 
     for (const QString& step : Road) {
-        QWidget* page = &shell.screen(screenNamed(step.section(u'.', 0, 0)));
+        QWidget* page = &shell.page(screenNamed(step.section(u'.', 0, 0)));
         QWidget* control = page->findChild<QWidget*>(step.section(u'.', 1).section(u':', 0, 0));
         QVERIFY2(control && control->isVisible(), qPrintable(step));
         if (step.endsWith(u":Down"))

@@ -3,7 +3,7 @@
 
 #include "assetgen.h"
 #include "output.h"
-#include "screens/picture_files.h"
+#include "screens/pages/page_list.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

@@ -2,14 +2,14 @@
 // folder given as the only argument: a quick way to look at layout, fonts and pictures.
 
 #include "content/menu_catalogue.h"
-#include "screens/form1.h"
-#include "screens/form2.h"
-#include "screens/form3.h"
-#include "screens/form4.h"
-#include "screens/form5.h"
-#include "screens/form6.h"
-#include "screens/form7.h"
-#include "screens/shell.h"
+#include "screens/frame/shell.h"
+#include "screens/pages/form1.h"
+#include "screens/pages/form2.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/form4.h"
+#include "screens/pages/form5.h"
+#include "screens/pages/form6.h"
+#include "screens/pages/form7.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,7 +32,7 @@ class Quiet : public screens::Dialogs {
 
 // Puts `screen` on view in the program's window, as a move does.
 template <class F> F& onView(screens::Shell& shell) {
-    F& screen = shell.screen<F>();
+    F& screen = shell.page<F>();
     if (shell.onView() != &screen)
         shell.move(*shell.onView(), screen);
     return screen;
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     Quiet dialogs;
     screens::Shell shell(dialogs);
     shell.start();
-    save(shell.screen<screens::Form1>(), out, QStringLiteral("form1"));
+    save(shell.page<screens::Form1>(), out, QStringLiteral("form1"));
 
     screens::Form2& entry = onView<screens::Form2>(shell);
     const char* values[] = {"70", "175", "30", "2"};

@@ -1,0 +1,192 @@
+#include "screens/frame/shell.h"
+
+#include "screens/kit/accessibility.h"
+#include "screens/kit/typeface.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace screens {
+namespace {
+
+double desktopScale() {
+    const QScreen* desktop = QGuiApplication::primaryScreen();
+    return desktop ? windowScale(desktop->availableGeometry().size(), AssumedFrame) : 1;
+}
+
+} // namespace
+
+double windowScale(QSize available, QMargins frame) {
+    const double width = available.width() - frame.left() - frame.right();
+    const double height = available.height() - frame.top() - frame.bottom();
+    const double fits = std::min(width / ClientWidth, height / ClientHeight);
+    if (fits >= 1)
+        return 1;
+    // Hundredths keep every rectangle a whole number of pixels close to its share.
+    return std::max(MinScale, std::floor(fits * 100) / 100);
+}
+
+QRect centredClient(QSize client, QRect available, QMargins frame) {
+    QRect outer(QPoint(), client.grownBy(frame));
+    outer.moveCenter(available.center());
+    outer.moveLeft(std::max(outer.left(), available.left()));
+    outer.moveTop(std::max(outer.top(), available.top()));
+    return outer.marginsRemoved(frame);
+}
+
+/// The program's one top-level window: a fixed client area that the page on view fills.
+class Window : public QWidget {
+  public:
+    explicit Window(Shell& shell) : m_shell(shell) {
+        setObjectName(QStringLiteral("Window"));
+        installAccessibility();
+        presentAsFrame(this);
+        const Scale scale = shell.scale();
+        setFixedSize(scale.pixels(ClientWidth * 15), scale.pixels(ClientHeight * 15));
+    }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (m_shell.ending())
+            event->accept();
+        else
+            m_shell.closeRequested();
+    }
+
+  private:
+    Shell& m_shell;
+};
+
+Shell::Shell(Dialogs& dialogs) : Shell(dialogs, desktopScale()) {}
+
+Shell::Shell(Dialogs& dialogs, double scale)
+    : m_scale(scale), m_window(std::make_unique<Window>(*this)),
+      m_guard(std::make_unique<InputGuard>(*this, dialogs)) {
+    registerTypeface(false);
+}
+
+Shell::~Shell() {
+    // Screens are destroyed one by one while the shell is still whole, so nothing that
+    // runs during a screen's destruction can reach a screen that is half gone.
+    m_ending = true;
+    m_onView = nullptr;
+    for (auto page = m_screens.rbegin(); page != m_screens.rend(); ++page)
+        page->reset();
+}
+
+QWidget& Shell::window() const {
+    return *m_window;
+}
+
+Dialogs& Shell::dialogs() const {
+    return *m_guard;
+}
+
+Screen& Shell::page(ScreenId id) {
+    std::unique_ptr<Screen>& slot = m_screens[indexOf(id)];
+    if (!slot) {
+        const ScreenEntry& entry = entryOf(id);
+        slot.reset(entry.create(*this));
+        slot->setObjectName(toQString(entry.name));
+        slot->hide();
+        Screen* created = slot.get();
+        QObject::connect(created, &QWidget::windowTitleChanged, m_window.get(),
+                         [this, created](const QString& caption) {
+                             if (created == m_onView)
+                                 showCaption(caption);
+                         });
+    }
+    return *slot;
+}
+
+Screen* Shell::created(ScreenId id) const {
+    return m_screens[indexOf(id)].get();
+}
+
+const Screen* Shell::pageOf(const QWidget* widget) const {
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (w->parentWidget() == m_window.get())
+            for (const auto& page : m_screens)
+                if (page.get() == w)
+                    return page.get();
+    return nullptr;
+}
+
+void Shell::start() {
+    Screen& first = page(ScreenId::Form1);
+    // The frame is unknown until the window manager has framed the window: the assumed one
+    // keeps the real frame inside the available area, title bar included.
+    if (const QScreen* desktop = QGuiApplication::primaryScreen())
+        m_window->setGeometry(
+            centredClient(m_window->size(), desktop->availableGeometry(), AssumedFrame));
+    m_onView = &first;
+    showCaption(first.windowTitle());
+    first.show();
+    if (QWidget* focus = first.firstFocus())
+        focus->setFocus(Qt::OtherFocusReason);
+    m_window->show();
+    m_window->activateWindow();
+}
+
+void Shell::move(Screen& from, Screen& to) {
+    if (&from != m_onView || &to == &from || m_ending)
+        return;
+    // The page keeps the control that had the focus when it was left.
+    QWidget* focus = to.focusWidget() ? to.focusWidget() : to.firstFocus();
+    to.show();
+    m_onView = &to;
+    showCaption(to.windowTitle());
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    from.hide();
+    m_guard->moved();
+    const auto left = std::find_if(m_screens.begin(), m_screens.end(),
+                                   [&](const auto& p) { return p.get() == &from; });
+    to.arrivedFrom(static_cast<ScreenId>(left - m_screens.begin()));
+}
+
+void Shell::showCaption(const QString& caption) {
+    m_window->setWindowTitle(caption);
+    // A screen reader announces the frame's new name as it announces a new window.
+    QAccessibleEvent named(m_window.get(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
+
+void Shell::exitConfirmation(Screen& asking) {
+    if (&asking != m_onView || m_ending)
+        return;
+    if (m_guard->confirm(&asking, QStringLiteral("ΕΞΟΔΟΣ"),
+                         QStringLiteral("Θέλετε να εγκαταλείψετε το  πρόγραμμα ;")))
+        move(asking, page(ScreenId::Form7));
+}
+
+void Shell::closeRequested() {
+    if (!m_ending && m_onView)
+        m_onView->closeRequested();
+}
+
+void Shell::end() {
+    m_ending = true;
+    m_onView = nullptr;
+    m_guard->ending();
+    m_window->hide();
+    m_guard->endProgram();
+}
+
+kalozon::NumberFormat Shell::numberFormat() const {
+    const QLocale locale;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    return {decimal.isEmpty() ? u'.' : decimal.front().unicode(),
+            group.isEmpty() ? u',' : group.front().unicode()};
+}
+
+} // namespace screens

@@ -1,0 +1,117 @@
+#pragma once
+
+// The shell holds the seven screens together, as pages of the program's one window.
+//
+//   A screen is created the first time it is shown or touched (its constructor is its load
+//   step, run once), as a hidden page of the window, and is never destroyed before the end.
+//   A move puts the next page on view in place of the one left, which is only hidden and
+//   keeps all it holds; the window takes the new page's caption and never moves. The rest
+//   of the click or key that made a move never reaches the new page (see InputGuard).
+//   Screens hand data to each other only by writing into each other's controls, reached
+//   through screen<FormN>(). Every screen is drawn at one scale, chosen at the start so
+//   that the window fits the desktop.
+
+#include "core/number_format.h"
+#include "screens/frame/input_guard.h"
+#include "screens/kit/dialogs.h"
+#include "screens/kit/scale.h"
+#include "screens/pages/host.h"
+#include "screens/pages/page_list.h"
+#include "screens/pages/screen.h"
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <memory>
+
+class QWidget;
+
+namespace screens {
+
+/// The smallest scale at which every text of the program still fits its rectangle.
+inline constexpr double MinScale = 0.6;
+
+/// The frame a window manager is assumed to put around a window before any window has been
+/// framed: a title bar and thin borders, on the generous side.
+inline constexpr QMargins AssumedFrame{4, 32, 4, 4};
+
+/// The scale at which the window's client area (1024 × 768 at scale 1) with `frame` around
+/// it fits `available`: 1 where it fits as designed, else the largest hundredth that fits,
+/// but never below MinScale.
+double windowScale(QSize available, QMargins frame);
+
+/// The client area of size `client` placed so that it and its `frame` are centred on
+/// `available`; where they are larger, the frame's top-left corner is `available`'s.
+QRect centredClient(QSize client, QRect available, QMargins frame);
+
+class Window;
+
+class Shell : public Host, public GuardedPages {
+  public:
+    /// The shell reaches message boxes and the program's end through `dialogs`; the screens
+    /// are drawn at the scale that fits the primary screen's available area.
+    explicit Shell(Dialogs& dialogs);
+    /// The same, with the screens drawn at `scale` whatever the desktop.
+    Shell(Dialogs& dialogs, double scale);
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    /// Puts the start screen on view and shows the window, centred on the desktop's
+    /// available area.
+    void start();
+
+    /// The scale at which every screen's rectangles and fonts are drawn.
+    Scale scale() const override { return m_scale; }
+
+    /// The program's one window, whose pages the screens are.
+    QWidget& window() const override;
+
+    /// The screen `id`, touched: created, hidden, if it does not exist yet.
+    Screen& page(ScreenId id) override;
+    using Host::page;
+    /// The screen `id` if it has been created, else null; creates nothing.
+    Screen* created(ScreenId id) const;
+    /// The page on view; null before the start and once the program ends.
+    Screen* onView() const { return m_onView; }
+    /// The page that `widget` lies on, or null for a widget outside the window's pages.
+    const Screen* pageOf(const QWidget* widget) const override;
+    const QWidget* pageOnView() const override { return m_onView; }
+
+    /// Puts `to` on view in place of `from`, with the window's caption and the focus `to`
+    /// had when it was left (its first control the first time). Asked by a page not on
+    /// view, it does nothing.
+    void move(Screen& from, Screen& to) override;
+
+    /// The exit question, asked only while `asking` is on view; on OK `asking` is replaced
+    /// by the credits screen.
+    void exitConfirmation(Screen& asking) override;
+
+    /// Ends the program at once: the window vanishes and nothing more is asked.
+    void end() override;
+    bool ending() const { return m_ending; }
+
+    /// Message boxes, file and print dialogs and the program's end, all through the guard.
+    Dialogs& dialogs() const override;
+
+    /// The decimal and group separators of the user's regional settings.
+    kalozon::NumberFormat numberFormat() const override;
+
+  private:
+    friend class Window;
+    /// The frame's close control: what the page on view does for it.
+    void closeRequested();
+    /// The window's caption becomes `caption`.
+    void showCaption(const QString& caption);
+
+    Scale m_scale;
+    bool m_ending = false;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<InputGuard> m_guard;
+    std::array<std::unique_ptr<Screen>, ScreenCount> m_screens;
+    Screen* m_onView = nullptr;
+};
+
+} // namespace screens

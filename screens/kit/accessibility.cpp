@@ -1,0 +1,92 @@
+#include "screens/kit/accessibility.h"
+
+#include "screens/kit/picture.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace screens {
+namespace {
+
+constexpr char PanelMark[] = "kalozonPanel";
+constexpr char FrameMark[] = "kalozonFrame";
+
+/// The condition under which a picture offers its press action, kept on the picture.
+class PressOffer : public QObject {
+    Q_OBJECT
+  public:
+    PressOffer(Picture* picture, std::function<bool()> invites)
+        : QObject(picture), m_invites(std::move(invites)) {}
+    bool invites() const { return m_invites(); }
+
+  private:
+    std::function<bool()> m_invites;
+};
+
+class PictureInterface : public QAccessibleWidget {
+  public:
+    explicit PictureInterface(Picture* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (invites())
+            names << pressAction();
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        // Asked for while no longer offered (a reader may hold an old list of actions), it
+        // does nothing, as a click then does.
+        if (invites())
+            emit static_cast<Picture*>(widget())->clicked();
+    }
+
+  private:
+    bool invites() const {
+        const auto* offer = widget()->findChild<PressOffer*>(QString(), Qt::FindDirectChildrenOnly);
+        return offer && offer->invites();
+    }
+};
+
+QAccessibleInterface* createInterface(const QString&, QObject* object) {
+    if (auto* picture = qobject_cast<Picture*>(object))
+        return new PictureInterface(picture);
+    if (object && object->isWidgetType() && object->property(PanelMark).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    if (object && object->isWidgetType() && object->property(FrameMark).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility() {
+    // Factories installed last are asked first, so these come before Qt's own.
+    static const bool installed = [] {
+        QAccessible::installFactory(&createInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void presentAsFrame(QWidget* window) {
+    window->setProperty(FrameMark, true);
+}
+
+void presentAsPanel(QWidget* box, const QString& name) {
+    box->setProperty(PanelMark, true);
+    box->setAccessibleName(name);
+}
+
+void offerPress(Picture* picture, std::function<bool()> invites) {
+    new PressOffer(picture, std::move(invites));
+}
+
+} // namespace screens
+
+#include "accessibility.moc"

@@ -1,0 +1,237 @@
+#include "screens/kit/controls.h"
+
+#include "screens/kit/typeface.h"
+#include "screens/kit/widgets.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QRadioButton>
+#include <QResource>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace screens {
+
+QColor Colour::resolve(const QPalette& palette) const {
+    switch (role) {
+    case Role::Default:
+        return {};
+    case Role::Rgb:
+        return QColor::fromRgb(static_cast<QRgb>(rgb));
+    case Role::AppWorkspace:
+        return palette.color(QPalette::Dark);
+    case Role::HighlightedText:
+        return palette.color(QPalette::HighlightedText);
+    case Role::ButtonText:
+        return palette.color(QPalette::ButtonText);
+    }
+    return {};
+}
+
+QFont Font::toQFont(Scale scale) const {
+    registerTypeface(italic);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(scale.fontPixels(points));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+namespace {
+
+QWidget* create(const Control& c, QWidget* parent) {
+    const QString caption = toQString(c.caption);
+    switch (c.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignTop |
+                            (c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+        label->setAutoFillBackground(true);
+        if (c.border) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setLineWidth(1);
+        }
+        return label;
+    }
+    case Kind::Button: {
+        auto* button = new Button(caption, parent);
+        // Enter presses the button that has the focus, as Space does.
+        button->setAutoDefault(true);
+        return button;
+    }
+    case Kind::TextBox:
+        return new TextBox(caption, parent);
+    case Kind::Radio: {
+        auto* radio = new QRadioButton(caption, parent);
+        radio->setAutoFillBackground(true);
+        return radio;
+    }
+    case Kind::Picture: {
+        auto* picture = new Picture(toQString(c.picture), c.border, parent);
+        picture->setAccessibleName(toQString(c.description));
+        picture->setAccessibleDescription(toQString(c.description));
+        return picture;
+    }
+    case Kind::PictureBox: {
+        auto* box = new QFrame(parent);
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setAutoFillBackground(true);
+        return box;
+    }
+    case Kind::ComboBox:
+        return new ChoiceList(parent);
+    }
+    return nullptr;
+}
+
+// What a widget's colours are: a screen's background, a field's (text box, list) or any
+// other control's.
+enum class Part { Screen, Field, Control };
+
+struct Look {
+    Part part = Part::Control;
+    Colour back;
+    Colour fore;
+
+    bool followsScheme() const {
+        const auto scheme = [](const Colour& c) {
+            return c.role != Colour::Role::Rgb && c.role != Colour::Role::Default;
+        };
+        // Other controls write in the desktop's button-text colour unless told otherwise.
+        return scheme(back) || scheme(fore) ||
+               (part == Part::Control && fore.role == Colour::Role::Default);
+    }
+};
+
+void paint(QWidget* w, const Look& look) {
+    // The desktop's colours for this kind of widget, as they are now, rather than those the
+    // widget was given before.
+    const QPalette scheme = QApplication::palette(w);
+    QPalette palette = w->palette();
+    const QColor back = look.back.resolve(scheme), fore = look.fore.resolve(scheme);
+    const bool field = look.part == Part::Field;
+    if (back.isValid()) {
+        palette.setColor(field ? QPalette::Base : QPalette::Window, back);
+        if (look.part != Part::Screen)
+            palette.setColor(QPalette::Button, back);
+    }
+    if (look.part != Part::Screen) {
+        if (fore.isValid()) {
+            palette.setColor(field ? QPalette::Text : QPalette::WindowText, fore);
+            palette.setColor(QPalette::ButtonText, fore);
+        } else if (!field) {
+            // Labels and radio buttons write in the desktop's button-text colour.
+            palette.setColor(QPalette::WindowText, scheme.color(QPalette::ButtonText));
+        }
+    }
+    w->setPalette(palette);
+}
+
+/// Paints its widget's look again whenever the palette around it changes: a new scheme
+/// reaches each widget as a change of the palette it inherits.
+class SchemeFollower : public QObject {
+  public:
+    SchemeFollower(QWidget* w, const Look& look) : QObject(w), m_look(look) {
+        w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Painting changes the palette too, which comes back here once.
+        if (event->type() == QEvent::PaletteChange && !m_painting) {
+            m_painting = true;
+            paint(static_cast<QWidget*>(watched), m_look);
+            m_painting = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    Look m_look;
+    bool m_painting = false;
+};
+
+void applyLook(QWidget* w, const Look& look) {
+    paint(w, look);
+    if (look.followsScheme())
+        new SchemeFollower(w, look);
+}
+
+Part partOf(Kind kind) {
+    return kind == Kind::TextBox || kind == Kind::ComboBox ? Part::Field : Part::Control;
+}
+
+} // namespace
+
+BuiltControls buildControls(QWidget* window, ControlTable table, Scale scale) {
+    QHash<QString, QWidget*> controls;
+    std::vector<std::pair<int, QWidget*>> focusable;
+    // The screen's own class is still under construction here: its caption names it.
+    const QByteArray screen =
+        QStringLiteral("the screen captioned \"%1\"").arg(window->windowTitle()).toUtf8();
+    for (const Control& c : table) {
+        const QString name = toQString(c.name);
+        // A mistake in a table would otherwise show up only as a control missing from the
+        // screen or lying in the wrong place, long after the table was written.
+        if (controls.contains(name))
+            qFatal("%s: the control table names %s twice", screen.constData(),
+                   qUtf8Printable(name));
+        QWidget* parent = window;
+        if (!c.container.empty()) {
+            parent = controls.value(toQString(c.container));
+            if (!parent)
+                qFatal(
+                    "%s: %s lies in the container %s, which the table does not declare before it",
+                    screen.constData(), qUtf8Printable(name),
+                    qUtf8Printable(toQString(c.container)));
+        }
+        QWidget* w = create(c, parent);
+        w->setObjectName(name);
+        w->setGeometry(scale.rect(c.twips));
+        applyColours(w, c.kind, c.back, c.fore);
+        w->setFont(c.font.toQFont(scale));
+        w->setVisible(c.visible);
+        // A screen reader tells the tip as soon as the control is reached, not only once the
+        // mouse has passed over it; the tooltip itself still appears on hover.
+        if (!c.hoverTip.empty())
+            w->setAccessibleDescription(toQString(c.hoverTip));
+        if (c.tab >= 0 && (w->focusPolicy() != Qt::NoFocus || c.kind == Kind::PictureBox))
+            focusable.emplace_back(c.tab, w);
+        controls.insert(w->objectName(), w);
+    }
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Qt orders only widgets that take the focus: one that takes it only at times takes it
+    // for as long as it is put in its place.
+    std::vector<QWidget*> lent;
+    for (const auto& entry : focusable)
+        if (QWidget* w = entry.second; w->focusPolicy() == Qt::NoFocus) {
+            w->setFocusPolicy(Qt::TabFocus);
+            lent.push_back(w);
+        }
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+    for (QWidget* w : lent)
+        w->setFocusPolicy(Qt::NoFocus);
+    const auto first = std::find_if(focusable.begin(), focusable.end(), [&lent](const auto& f) {
+        return std::find(lent.begin(), lent.end(), f.second) == lent.end();
+    });
+    return {controls, first == focusable.end() ? nullptr : first->second};
+}
+
+void applyColours(QWidget* w, Kind kind, Colour back, Colour fore) {
+    applyLook(w, {partOf(kind), back, fore});
+}
+
+void applyBackground(QWidget* screen, Colour background) {
+    applyLook(screen, {Part::Screen, background, {}});
+}
+
+} // namespace screens

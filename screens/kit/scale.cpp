@@ -1,0 +1,28 @@
+#include "screens/kit/scale.h"
+
+#include <cmath>
+
+namespace screens {
+
+int Scale::pixels(int twips) const {
+    if (m_factor == 1)
+        return screens::pixels(twips);
+    return static_cast<int>(std::lround(twips * m_factor / 15));
+}
+
+QRect Scale::rect(const Rect& twips) const {
+    const int left = pixels(twips.left), top = pixels(twips.top);
+    if (m_factor == 1)
+        return {left, top, pixels(twips.width), pixels(twips.height)};
+    return {QPoint(left, top),
+            QPoint(pixels(twips.left + twips.width) - 1, pixels(twips.top + twips.height) - 1)};
+}
+
+int Scale::fontPixels(double points) const {
+    const double designed = points * 96 / 72;
+    if (m_factor == 1)
+        return static_cast<int>(std::round(designed));
+    return static_cast<int>(std::floor(designed * m_factor));
+}
+
+} // namespace screens

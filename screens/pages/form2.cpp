@@ -1,0 +1,181 @@
+#include "screens/pages/form2.h"
+
+#include "core/health_results.h"
+#include "screens/kit/dialogs.h"
+#include "screens/pages/form3.h"
+#include "screens/pages/host.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace screens {
+namespace {
+
+// The activity legend: its runs of blanks make the word wrapping start the heading and
+// each level on a line of its own at the label's width and font.
+constexpr std::u16string_view Legend =
+    u"                         ΤΙΜΕΣ ΔΡΑΣΤΗΡΙΟΤΗΤΑΣ"
+    u"                                  1 : αν γυμνάζεστε ελάχιστα ή καθόλου,"
+    u"                                  2 : αν γυμνάζεστε ελαφριά 1-3 φορές την εβδομάδα,"
+    u"        3 :  αν γυμνάζεστε μέτρια 3 - 5 φορές την εβδομάδα"
+    u"         4 :  αν γυμνάζεστε σκληρά 6 - 7 φορές την εβδομάδα"
+    u"       5 :  αν είστε αθλητής/ρια ή υπερβολικά δραστήριος/α ";
+static_assert(Legend.size() == 375);
+
+constexpr Font Field{12, true};
+constexpr Font Hint{12};
+constexpr Colour Olive = rgb(0x808000);
+constexpr Colour Peach = rgb(0xFFC080);
+constexpr Colour Cream = rgb(0xFFFFC0);
+
+// clang-format off
+constexpr Control Controls[] = {
+    {.name = u"Label10", .kind = Kind::Label, .caption = u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ",
+     .twips = {3000, 1065, 8895, 1095}, .back = Olive, .fore = Peach, .font = {36, true, true},
+     .align = Align::Centre, .tab = 10},
+    {.name = u"Label1", .kind = Kind::Label, .caption = u"ΒΑΡΟΣ", .twips = {1583, 3120, 1005, 360},
+     .back = Peach, .font = Field, .align = Align::Centre, .tab = 9},
+    {.name = u"Text1", .kind = Kind::TextBox, .twips = {3818, 2985, 1215, 495}, .back = Cream,
+     .tab = 5},
+    {.name = u"Label5", .kind = Kind::Label, .caption = u"Δώστε το βάρος σας από 30 έως 300 κιλά",
+     .twips = {5513, 3120, 4935, 495}, .back = Olive, .font = Hint, .tab = 17},
+    {.name = u"Label2", .kind = Kind::Label, .caption = u"ΥΨΟΣ", .twips = {1658, 4080, 855, 360},
+     .back = Peach, .font = Field, .align = Align::Centre, .tab = 8},
+    {.name = u"Text2", .kind = Kind::TextBox, .twips = {3818, 3945, 1215, 495}, .back = Cream,
+     .tab = 11},
+    {.name = u"Label6", .kind = Kind::Label,
+     .caption = u"Δώστε το ύψος σας από 100 εκ. έως  220 εκ.", .twips = {5498, 4080, 4935, 495},
+     .back = Olive, .font = Hint, .tab = 13},
+    {.name = u"Label3", .kind = Kind::Label, .caption = u"ΗΛΙΚΙΑ", .twips = {1583, 5040, 1005, 360},
+     .back = Peach, .font = Field, .align = Align::Centre, .tab = 7},
+    {.name = u"Text3", .kind = Kind::TextBox, .twips = {3818, 4905, 1215, 495}, .back = Cream,
+     .tab = 4},
+    {.name = u"Label7", .kind = Kind::Label, .caption = u"Δώστε την ηλικία σας απο 18 έως 80 ετών",
+     .twips = {5498, 5025, 4935, 495}, .back = Olive, .font = Hint, .tab = 16},
+    {.name = u"Label4", .kind = Kind::Label, .caption = u"ΔΡΑΣΤΗΡΙΟΤΗΤΑ",
+     .twips = {953, 5880, 2265, 360}, .back = Peach, .font = Field, .align = Align::Centre,
+     .tab = 6},
+    {.name = u"Text4", .kind = Kind::TextBox, .twips = {3818, 5745, 1215, 495}, .back = Cream,
+     .tab = 3},
+    {.name = u"Label9", .kind = Kind::Label, .caption = u"Δώστε μια δραστηριότητα από 1 - 5",
+     .twips = {5498, 5760, 4935, 495}, .back = Olive, .font = Hint, .tab = 15},
+    {.name = u"Label8", .kind = Kind::Label, .caption = u"ΦΥΛΟ", .twips = {1658, 6720, 855, 360},
+     .back = Peach, .font = Field, .align = Align::Centre, .tab = 2},
+    {.name = u"Option1", .kind = Kind::Radio, .caption = u"Άνδρας",
+     .twips = {3818, 6480, 1455, 300}, .back = Olive, .font = Hint, .tab = 0},
+    {.name = u"Option2", .kind = Kind::Radio, .caption = u"Γυναίκα",
+     .twips = {3818, 7185, 1455, 300}, .back = Olive, .font = Hint, .tab = 1},
+    {.name = u"Label11", .kind = Kind::Label, .caption = u"Δώστε το φύλο σας",
+     .twips = {5498, 6705, 4935, 495}, .back = Olive, .font = Hint, .tab = 14},
+    {.name = u"Label12", .kind = Kind::Label, .caption = Legend, .twips = {5513, 7545, 4935, 1575},
+     .back = rgb(0xFFFF80), .tab = 12, .visible = false},
+    {.name = u"Image1", .kind = Kind::Picture, .twips = {11153, 2865, 3255, 4560},
+     .picture = u":/assets/man_on_scale.jpg",
+     .description = u"Άνδρας με αθλητικά ρούχα ζυγίζεται σε ζυγαριά με αναστημόμετρο"},
+    {.name = u"Command3", .kind = Kind::Button, .caption = u"Τυχαία νούμερα",
+     .twips = {1553, 9585, 2415, 855}, .back = rgb(0x804040), .tab = 21,
+     .hoverTip = u"Το πρόγραμμα παράγει τυχαία νούμερα"},
+    {.name = u"Command1", .kind = Kind::Button, .caption = u"Υπολογίστε Αποτελέσματα",
+     .twips = {4793, 9600, 2415, 855}, .back = rgb(0x804000), .tab = 20,
+     .hoverTip = u"Υπολογισμός αποτελεσμάτων με βάση τα δεδομένα που δόθηκαν"},
+    {.name = u"Command2", .kind = Kind::Button, .caption = u"Δώστε νέα στοιχεία",
+     .twips = {8033, 9600, 2415, 855}, .back = rgb(0xFF8000), .tab = 19,
+     .hoverTip = u"Σβήσιμο των παλιών και εισαγωγή νέων δεδομένων"},
+    exitButton(u"Command4", {11393, 9600, 2415, 855}, 18),
+};
+// clang-format on
+
+} // namespace
+
+ControlTable Form2::table() {
+    return Controls;
+}
+
+Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ", Olive, Controls) {
+    m_texts = {control<QLineEdit>(u"Text1"), control<QLineEdit>(u"Text2"),
+               control<QLineEdit>(u"Text3"), control<QLineEdit>(u"Text4")};
+    m_legend = control<QLabel>(u"Label12");
+    auto* man = control<QRadioButton>(u"Option1");
+    auto* woman = control<QRadioButton>(u"Option2");
+    // Each text box is named, for screen readers, by the field label beside it.
+    for (const auto& [label, text] : {std::pair{u"Label1", u"Text1"},
+                                      {u"Label2", u"Text2"},
+                                      {u"Label3", u"Text3"},
+                                      {u"Label4", u"Text4"}})
+        control<QLabel>(label)->setBuddy(control<QLineEdit>(text));
+
+    connect(man, &QRadioButton::clicked, this, [this, man] {
+        if (man->isChecked())
+            m_sex = kalozon::Sex::Man;
+    });
+    connect(woman, &QRadioButton::clicked, this, [this, woman] {
+        if (woman->isChecked())
+            m_sex = kalozon::Sex::Woman;
+    });
+    connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this, &Form2::compute);
+    connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form2::clearInputs);
+    connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this, &Form2::drawSample);
+    makeExitButton(u"Command4");
+
+    // Load step: select Option1, which sets the sex code through its click handler.
+    man->click();
+}
+
+void Form2::compute() {
+    const kalozon::PersonalTexts texts{.Weight = m_texts[Weight]->text().toStdU16String(),
+                                       .Height = m_texts[Height]->text().toStdU16String(),
+                                       .Age = m_texts[Age]->text().toStdU16String(),
+                                       .Activity = m_texts[Activity]->text().toStdU16String()};
+    const kalozon::NumberFormat format = host().numberFormat();
+    const auto [person, verdict] = kalozon::Assess(texts, m_sex, format);
+    if (verdict.Kind != kalozon::ValidationKind::Valid) {
+        for (const auto message : verdict.Messages)
+            host().dialogs().inform(this, toQString(kalozon::messages::ErrorTitle),
+                                    toQString(message));
+        return;
+    }
+    Form3& results = host().page<Form3>();
+    host().move(*this, results);
+    const kalozon::HealthResults health = kalozon::ComputeHealthResults(person);
+    results.showResults(kalozon::ComposeResultLines(health, format), person, health, format);
+}
+
+void Form2::arrivedFrom(ScreenId from) {
+    if (from == ScreenId::Form3)
+        clearInputs();
+}
+
+void Form2::clearInputs() {
+    for (QLineEdit* text : m_texts)
+        text->clear();
+}
+
+void Form2::drawSample() {
+    const kalozon::SampleInput sample = kalozon::DrawSampleInput(m_source);
+    m_texts[Activity]->setText(QString::number(sample.Activity));
+    m_texts[Weight]->setText(QString::number(sample.Weight));
+    m_texts[Age]->setText(QString::number(sample.Age));
+    m_texts[Height]->setText(QString::number(sample.Height));
+}
+
+void Form2::mouseMovedOver(QWidget* control) {
+    if (control == m_texts[Activity])
+        m_legend->show();
+}
+
+void Form2::mouseMovedOverBackground() {
+    m_legend->hide();
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    // The legend is for whoever is about to type an activity: it shows while the box has the
+    // focus as while the mouse is over it, and goes only as it goes for the mouse.
+    if (watched == m_texts[Activity] && event->type() == QEvent::FocusIn)
+        m_legend->show();
+    return Screen::eventFilter(watched, event);
+}
+
+} // namespace screens

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/personal_data.h"
+#include "core/sample_input.h"
+#include "screens/pages/screen.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+
+namespace screens {
+
+/// Data entry: the four values and the sex, computed into the results screen.
+class Form2 : public Screen {
+    Q_OBJECT
+  public:
+    static constexpr ScreenId Id = ScreenId::Form2;
+    explicit Form2(Host& owner);
+    static ControlTable table();
+
+    /// Empties Text1 to Text4, in that order (Command2, and the results screen's new data).
+    void clearInputs();
+
+    /// From the results, the boxes are emptied for new data.
+    void arrivedFrom(ScreenId from) override;
+
+  protected:
+    void mouseMovedOver(QWidget* control) override;
+    void mouseMovedOverBackground() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void compute();    // Command1
+    void drawSample(); // Command3
+
+    // Text1 to Text4, in the order of the design: weight, height, age, activity.
+    enum Field : std::size_t { Weight, Height, Age, Activity };
+    std::array<QLineEdit*, 4> m_texts{};
+    QLabel* m_legend = nullptr;
+    kalozon::Sex m_sex = kalozon::Sex::Man;
+    kalozon::SampleSource m_source; // lives as long as the screen: the whole run
+};
+
+} // namespace screens

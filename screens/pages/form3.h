@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/health_results.h"
+#include "core/number_format.h"
+#include "core/personal_data.h"
+#include "screens/pages/screen.h"
+#include "screens/printing/printing.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+class QLabel;
+
+namespace screens {
+
+/// The results: six lines of the last assessment, and the ways on.
+class Form3 : public Screen {
+    Q_OBJECT
+  public:
+    static constexpr ScreenId Id = ScreenId::Form3;
+    explicit Form3(Host& owner);
+    static ControlTable table();
+
+    /// Writes result lines 1 to 6 into Label1 to Label5 and Label7, and keeps them with the
+    /// data and the results they were composed from, numbers written with `format`, for the
+    /// page on paper.
+    void showResults(const std::array<std::u16string, 6>& lines,
+                     const kalozon::PersonalData& person, const kalozon::HealthResults& results,
+                     kalozon::NumberFormat format);
+    /// The lines alone, which go on paper without the data and the scale.
+    void showResults(const std::array<std::u16string, 6>& lines);
+
+    /// The results on paper, portrait: the heading of Label6 over the data as read, the six
+    /// lines and the body-mass-index scale with the person's index and ideal weights on it.
+    PrintedPage printedPage() const;
+
+  private:
+    void newData();        // Command1
+    void suggestedMenus(); // Command3
+    void healthProblems(); // Command4
+
+    /// What the shown lines were composed from.
+    struct Basis {
+        kalozon::PersonalData person;
+        kalozon::HealthResults results;
+        kalozon::NumberFormat format;
+    };
+
+    std::array<QLabel*, 6> m_lines{};
+    std::array<std::u16string, 6> m_shown{}; ///< the lines on view, all empty when none
+    std::optional<Basis> m_basis;            ///< none when the lines came alone, or none are shown
+};
+
+} // namespace screens
