@@ -48,6 +48,10 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${kalozon_doc_build}/changelog
         DESTINATION ${KALOZON_DOC_DIR})
 install(FILES ${kalozon_doc_build}/kalozon.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 RENAME ${kalozon_executable}.1.gz)
+# `man kalozon` finds the same page, through a link beside it.
+file(MAKE_DIRECTORY ${kalozon_doc_build}/man1)
+file(CREATE_LINK ${kalozon_executable}.1.gz ${kalozon_doc_build}/man1/kalozon.1.gz SYMBOLIC)
+install(FILES ${kalozon_doc_build}/man1/kalozon.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The Debian package. dpkg-shlibdeps finds the libraries the executable links; the Wayland
 # platform plugin is loaded at run time, so no library scan can find it.

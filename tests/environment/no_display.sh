@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Where no window can open, the program says in one sentence that it needs a graphical
 # desktop, then why (its own words, or the reason Qt gave), and ends with status 1 instead
-# of Qt's abort. Asked for its help or its version it answers on stdout and needs no display.
+# of Qt's abort. Asked for its help or its version it answers on stdout and needs no display;
+# started with a word that neither it nor Qt reads, it says so in one line and ends with
+# status 2, needing no display either.
 # Usage: no_display.sh PROGRAM VERSION
 set -u
 program=$1
@@ -75,8 +77,43 @@ refuses "an unknown platform" "no Qt platform plugin could be initialized" \
   QT_QPA_PLATFORM=bogus --
 refuses "an unknown platform on the command line" "no Qt platform plugin could be initialized" \
   -- -platform bogus
+# Qt's options, with their values, get as far as Qt.
+refuses "Qt's options with values, then an unknown platform" \
+  "no Qt platform plugin could be initialized" \
+  -- -qwindowtitle ΚΑΛΟΖΩΝ --style=Fusion -session 1 -platform bogus
 refuses "a framebuffer that is not there" "Failed to open framebuffer /nonexistent/fb0" \
   QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0 --
+
+# Words that neither the program nor Qt reads: status 2 and one line on stderr that names the
+# word, before any display is looked for. `mistaken NAME LINE ARGUMENTS…`.
+mistaken() {
+  local name=$1 line=$2
+  shift 2
+  run -- "$@"
+  if [ "$status" -ne 2 ]; then
+    fail "$name: status $status, not 2"
+  elif [ "$(cat "$work/err")" != "$line" ] || [ "$(wc -l <"$work/err")" -ne 1 ]; then
+    fail "$name: stderr is not the one line \"$line\""
+  elif [ -s "$work/out" ]; then
+    fail "$name: wrote on stdout"
+  else
+    echo "ok   $name: status 2: $line"
+  fi
+}
+
+see='Δείτε «ΚΑΛΟΖΩΝ --help».'
+mistaken "an unknown option" "ΚΑΛΟΖΩΝ: άγνωστη επιλογή «--no-such-option». $see" \
+  --no-such-option
+mistaken "an unknown single-dash word" "ΚΑΛΟΖΩΝ: άγνωστη επιλογή «-nosuchword». $see" -nosuchword
+mistaken "a stray argument" "ΚΑΛΟΖΩΝ: απρόσμενο όρισμα «menu.txt». $see" menu.txt
+# Qt takes -platform's value only as the next word.
+mistaken "-platform=NAME" "ΚΑΛΟΖΩΝ: άγνωστη επιλογή «-platform=offscreen». $see" \
+  -platform=offscreen
+mistaken "Qt's option without its value" "ΚΑΛΟΖΩΝ: η επιλογή «-session» θέλει μια τιμή. $see" \
+  -reverse -session
+# A mistake after Qt's options and their values, and before the help, is still told.
+mistaken "a stray argument among good words" "ΚΑΛΟΖΩΝ: απρόσμενο όρισμα «menu.txt». $see" \
+  -reverse -style Fusion menu.txt --help
 
 # Questions answered on stdout with status 0 and nothing on stderr, with no display at all.
 answers() {
@@ -104,7 +141,9 @@ for arguments in --help -h "-platform offscreen --help" "-reverse -h"; do
   fi
 done
 
-for arguments in --version -v "-platform offscreen --version" "-name other -v"; do
+# Qt's options before the question, with their values as the next word or after =.
+for arguments in --version -v "-platform offscreen --version" "-name other -v" \
+  "--qwindowgeometry 640x480 -stylesheet=kalozon.qss -v"; do
   # shellcheck disable=SC2086 # the words are the arguments
   answers "$arguments" $arguments || continue
   if [ "$(cat "$work/out")" != "ΚΑΛΟΖΩΝ $version" ] || [ "$(wc -l <"$work/out")" -ne 1 ]; then

@@ -5,6 +5,7 @@
 #   check_package.sh build     BUILD_DIR
 #   check_package.sh contents  (the package's file list)
 #   check_package.sh control   (its control fields)
+#   check_package.sh commands  (both command names and the manual page as installed)
 #   check_package.sh desktop   (menu entry, icons and metainfo as installed)
 #   check_package.sh copyright (the licences, in Debian's machine-readable form)
 #   check_package.sh lintian   (what Debian's own package checker finds)
@@ -42,15 +43,15 @@ build() {
     package >/dev/null
 }
 
-# Exactly these files, nothing more: the program and its manual page, its menu entry, its
-# metainfo, one icon for every size a desktop asks for and one that scales, the copyright
+# Exactly these files, nothing more: the program and its manual page, both also under the
+# ASCII name kalozon, its menu entry, its metainfo, one icon for every size a desktop asks for and one that scales, the copyright
 # and changelog every Debian package carries, and the note that tells lintian the Greek file
 # name is meant.
 contents() {
     local deb expected listing actual
     deb=$(package)
-    expected=("usr/bin/$EXECUTABLE"
-        "usr/share/man/man1/$EXECUTABLE.1.gz"
+    expected=("usr/bin/$EXECUTABLE" usr/bin/kalozon
+        "usr/share/man/man1/$EXECUTABLE.1.gz" usr/share/man/man1/kalozon.1.gz
         "usr/share/applications/$APP_ID.desktop"
         "usr/share/metainfo/$APP_ID.metainfo.xml"
         "usr/share/doc/kalozon/copyright"
@@ -97,6 +98,29 @@ control() {
         dpkg-parsechangelog -l - -S Version) || fail "the packaged changelog cannot be read"
     [ "$logged" = "$VERSION" ] ||
         fail "the changelog's newest entry is $logged, the package is $VERSION"
+}
+
+# The names a user may type: kalozon is a link to the program beside it and starts it, and man
+# finds the one manual page under either name, with its headings in Greek.
+commands() {
+    local deb root page headings
+    deb=$(package)
+    root="$PACKAGE_DIR/commands"
+    rm -rf "$root"
+    dpkg-deb -x "$deb" "$root"
+    [ "$(readlink "$root/usr/bin/kalozon")" = "$EXECUTABLE" ] ||
+        fail "usr/bin/kalozon is not a link to $EXECUTABLE beside it"
+    [ "$("$root/usr/bin/kalozon" --version)" = "ΚΑΛΟΖΩΝ $VERSION" ] ||
+        fail "kalozon --version does not answer ΚΑΛΟΖΩΝ $VERSION"
+    for name in "$EXECUTABLE" kalozon; do
+        page=$(man -M "$root/usr/share/man" -w "$name") || fail "man does not find $name"
+        [ "$(realpath "$page")" = "$root/usr/share/man/man1/$EXECUTABLE.1.gz" ] ||
+            fail "man finds $page for $name, not $EXECUTABLE.1.gz"
+    done
+    headings=$(gzip -dc "$root/usr/share/man/man1/$EXECUTABLE.1.gz" | sed -n 's/^\.SH *//p' |
+        tr -d '"')
+    diff -u <(printf '%s\n' ΟΝΟΜΑ ΣΥΝΟΨΗ ΠΕΡΙΓΡΑΦΗ ΕΠΙΛΟΓΕΣ "ΚΑΤΑΣΤΑΣΗ ΕΞΟΔΟΥ") <(echo "$headings") ||
+        fail "the manual page's headings are not the Greek ones (- expected, + packaged)"
 }
 
 # The value of KEY in the desktop entry's main group (the untranslated one).
@@ -186,7 +210,7 @@ lintian_check() {
 
 case "${1:-}" in
 build) build "$2" ;;
-contents | control | desktop | copyright) "$1" ;;
+contents | control | commands | desktop | copyright) "$1" ;;
 lintian) lintian_check ;;
-*) fail "usage: $0 build BUILD_DIR | contents | control | desktop | copyright | lintian" ;;
+*) fail "usage: $0 build BUILD_DIR | contents | control | commands | desktop | copyright | lintian" ;;
 esac
