@@ -2,7 +2,7 @@
 
 // The menus one by one, in list order; menu_catalogue.cpp gathers them.
 
-#include "content/menu_catalogue.h"
+#include "content/weekly_menu.h"
 
 namespace kalozon::menus {
 

@@ -10,20 +10,6 @@ constexpr std::array<double, 5> Factors{1.2, 1.375, 1.55, 1.725, 1.9};
 
 } // namespace
 
-BodyCategory CategoryOf(double bmi) {
-    if (bmi < 18.5)
-        return BodyCategory::Underweight;
-    if (bmi < 30)
-        return BodyCategory::Normal;
-    if (bmi < 35)
-        return BodyCategory::Overweight;
-    if (bmi < 39)
-        return BodyCategory::MildlyObese;
-    if (bmi < 40)
-        return BodyCategory::Obese;
-    return BodyCategory::SeverelyObese;
-}
-
 double ActivityFactor(double activity) {
     if (!(activity >= 1 && activity <= 5))
         return 0;

@@ -6,6 +6,7 @@
 #include "core/personal_data.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -53,9 +54,18 @@ struct HealthResults {
     double DailyCalories = 0;  ///< whole kilocalories
 };
 
-/// The category of a body-mass index already rounded to one decimal; each lower bound
-/// (18.5, 30, 35, 39, 40) belongs to its own band.
-BodyCategory CategoryOf(double bmi);
+/// Where each category after the first begins, in BodyCategories order: an index from bound k
+/// up to, but not including, bound k + 1 is of category k + 1.
+inline constexpr std::array<double, BodyCategories.size() - 1> CategoryBounds{18.5, 30, 35, 39, 40};
+
+/// The category of a body-mass index already rounded to one decimal; each bound belongs to the
+/// band it begins.
+constexpr BodyCategory CategoryOf(double bmi) {
+    std::size_t band = 0;
+    while (band < CategoryBounds.size() && bmi >= CategoryBounds[band])
+        ++band;
+    return BodyCategories[band];
+}
 
 /// The activity factor: the table's factor for a whole level 1 to 5, and the straight
 /// line between the two neighbouring levels for anything in between.

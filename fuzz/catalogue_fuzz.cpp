@@ -23,7 +23,7 @@ using namespace kalozon;
 
 void checkMenu(std::u16string_view text) {
     const WeeklyMenu* found = FindMenu(text);
-    const MenuList menus = MenuCatalogue();
+    const auto& menus = MenuCatalogue();
     if (found) {
         if (found->Title != text)
             fail("a menu was found whose title is not the text", text);

@@ -38,7 +38,7 @@ inline constexpr double MinScale = 0.6;
 inline constexpr QMargins AssumedFrame{4, 32, 4, 4};
 
 /// The scale at which the window's client area (1024 × 768 at scale 1) with `frame` around
-/// it fits `available`: 1 where it fits as designed, else the largest hundredth that fits,
+/// it fits `available`: 1 where it fits at its full size, else the largest hundredth that fits,
 /// but never below MinScale.
 double windowScale(QSize available, QMargins frame);
 

@@ -170,12 +170,12 @@ Part partOf(Kind kind) {
 
 } // namespace
 
-BuiltControls buildControls(QWidget* window, ControlTable table, Scale scale) {
+BuiltControls buildControls(QWidget* page, ControlTable table, Scale scale) {
     QHash<QString, QWidget*> controls;
     std::vector<std::pair<int, QWidget*>> focusable;
     // The screen's own class is still under construction here: its caption names it.
     const QByteArray screen =
-        QStringLiteral("the screen captioned \"%1\"").arg(window->windowTitle()).toUtf8();
+        QStringLiteral("the screen captioned \"%1\"").arg(page->windowTitle()).toUtf8();
     for (const Control& c : table) {
         const QString name = toQString(c.name);
         // A mistake in a table would otherwise show up only as a control missing from the
@@ -183,7 +183,7 @@ BuiltControls buildControls(QWidget* window, ControlTable table, Scale scale) {
         if (controls.contains(name))
             qFatal("%s: the control table names %s twice", screen.constData(),
                    qUtf8Printable(name));
-        QWidget* parent = window;
+        QWidget* parent = page;
         if (!c.container.empty()) {
             parent = controls.value(toQString(c.container));
             if (!parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-// Each screen declares its controls once, as a constant table that mirrors the design:
-// name, kind, caption, rectangle in twips, colours, font, border, alignment, tab index.
+// Each page declares its controls once, as a constant table that is its layout: name,
+// kind, caption, rectangle in twips, colours, font, border, alignment, tab index.
 // buildControls() turns a table into widgets.
 
 #include "screens/kit/scale.h"
@@ -23,7 +23,7 @@ namespace screens {
 enum class Kind { Label, Button, TextBox, Radio, Picture, PictureBox, ComboBox };
 enum class Align { Left, Centre };
 
-/// A colour as the design names it: a fixed #RRGGBB or a role of the desktop's scheme.
+/// A control's colour: a fixed #RRGGBB or a role of the desktop's scheme.
 struct Colour {
     enum class Role { Default, Rgb, AppWorkspace, HighlightedText, ButtonText };
     Role role = Role::Default;
@@ -41,8 +41,8 @@ inline constexpr Colour AppWorkspace{Colour::Role::AppWorkspace, 0};
 inline constexpr Colour HighlightedText{Colour::Role::HighlightedText, 0};
 inline constexpr Colour ButtonText{Colour::Role::ButtonText, 0};
 
-/// A font of the design: size in points, weight and slant. Every face of the design is
-/// drawn in Liberation Sans, which carries Greek.
+/// A control's font: size in points, weight and slant. Every face is drawn in
+/// Liberation Sans, which carries Greek.
 struct Font {
     double points = 9.75;
     bool bold = false;
@@ -63,7 +63,7 @@ struct Control {
     Font font;
     bool border = false;
     Align align = Align::Left;
-    int tab = -1; ///< tab index; -1 for controls the design gives none
+    int tab = -1; ///< tab index; -1 for controls that take no part in the tab order
     bool visible = true;
     std::u16string_view hoverTip;    ///< the tooltip set whenever the mouse moves over it
     std::u16string_view picture;     ///< resource path of a picture
@@ -85,7 +85,8 @@ constexpr Control exitButton(std::u16string_view name, Rect twips, int tab) {
             .hoverTip = u"Έξοδος από το πρόγραμμα"};
 }
 
-/// The window's fixed client area: 15360 × 11520 twips.
+/// A page's size, which is the window's fixed client area, in pixels at scale 1 (15360 × 11520
+/// twips).
 inline constexpr int ClientWidth = 1024;
 inline constexpr int ClientHeight = 768;
 
@@ -105,16 +106,16 @@ struct BuiltControls {
     QWidget* firstFocus = nullptr;
 };
 
-/// Creates the table's widgets on `window` in table order (later rows lie on top),
+/// Creates the table's widgets on `page` in table order (later rows lie on top),
 /// named after their controls, with the tab order of their tab indexes. Every rectangle
-/// and font is drawn `scale` times its designed size. A picture box takes its place in
+/// and font is drawn `scale` times its size in the table. A picture box takes its place in
 /// the order too, though it takes the focus only once its screen lets it (setFocusPolicy).
 /// A control with a hover tip tells screen readers the tip from the start. A table that
 /// names a control twice, or puts a control in a container declared after it, stops the
 /// program.
-BuiltControls buildControls(QWidget* window, ControlTable table, Scale scale = Scale());
+BuiltControls buildControls(QWidget* page, ControlTable table, Scale scale = Scale());
 
-/// Gives `w` the colours a control of `kind` has in the design: `back` behind it and `fore`
+/// Gives `w` the colours of a control of `kind`: `back` behind it and `fore`
 /// for its text. Colours of the desktop's scheme are taken again whenever the scheme changes
 /// while the program runs (light to dark, say); fixed colours stay.
 void applyColours(QWidget* w, Kind kind, Colour back, Colour fore);

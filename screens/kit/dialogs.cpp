@@ -130,7 +130,6 @@ void Dialogs::inform(QWidget* parent, const QString& title, const QString& text)
 bool Dialogs::confirm(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox* box = messageBox(parent, title, text);
     box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box->button(QMessageBox::Cancel)->setText(QStringLiteral("Άκυρο"));
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Cancel);
     const bool ok = box->exec() == QMessageBox::Ok;

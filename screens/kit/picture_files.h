@@ -39,7 +39,7 @@ inline QString fileFor(const QString& picture, Density density) {
     return picture.left(end) + QStringLiteral("@2x") + picture.mid(end);
 }
 
-/// The pixels a picture control shows its picture in on a screen drawn at its designed size:
+/// The pixels a picture control shows its picture in on a page drawn at scale 1:
 /// its rectangle, less the one-pixel border drawn over its outermost pixels when it has one.
 /// The picture is stretched into exactly that.
 inline QSize shownSize(const screens::Control& control) {

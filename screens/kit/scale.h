@@ -1,12 +1,12 @@
 #pragma once
 
-// The one rule that turns the design's twips and points into pixels.
+// The one rule that turns the control tables' twips and points into pixels.
 
 #include <QRect>
 
 namespace screens {
 
-/// Twips of the design to pixels at 96 dots per inch, to the nearest pixel.
+/// Twips to pixels at 96 dots per inch, to the nearest pixel.
 constexpr int pixels(int twips) {
     return (twips + 7) / 15;
 }
@@ -17,10 +17,10 @@ struct Rect {
 };
 
 /// The factor by which the screens are drawn, and how lengths and fonts round at it. At 1
-/// everything is the designed pixel exactly. Scaled down, each edge goes to its nearest pixel,
+/// every length is its table's pixel exactly. Scaled down, each edge goes to its nearest pixel,
 /// so neighbours neither overlap nor part and no control loses more than a pixel of its
-/// share, and a font takes the whole pixel below, so a text that fits its rectangle as
-/// designed still fits it.
+/// share, and a font takes the whole pixel below, so a text that fits its rectangle at
+/// scale 1 still fits it.
 class Scale {
   public:
     constexpr explicit Scale(double factor = 1) : m_factor(factor) {}

@@ -7,7 +7,7 @@
 namespace screens {
 namespace {
 
-// Compiled from screens/translations/qt_el.ts at build time.
+// Compiled from screens/kit/translations/qt_el.ts at build time.
 const QString TranslationFile = QStringLiteral(":/translations/qt_el.qm");
 const QString TranslatorName = QStringLiteral("GreekQtTranslation");
 

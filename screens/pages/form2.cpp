@@ -139,8 +139,7 @@ void Form2::compute() {
     }
     Form3& results = host().page<Form3>();
     host().move(*this, results);
-    const kalozon::HealthResults health = kalozon::ComputeHealthResults(person);
-    results.showResults(kalozon::ComposeResultLines(health, format), person, health, format);
+    results.showResults(person, kalozon::ComputeHealthResults(person), format);
 }
 
 void Form2::arrivedFrom(ScreenId from) {

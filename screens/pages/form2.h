@@ -36,7 +36,7 @@ class Form2 : public Screen {
     void compute();    // Command1
     void drawSample(); // Command3
 
-    // Text1 to Text4, in the order of the design: weight, height, age, activity.
+    // Text1 to Text4, in the order of their names: weight, height, age, activity.
     enum Field : std::size_t { Weight, Height, Age, Activity };
     std::array<QLineEdit*, 4> m_texts{};
     QLabel* m_legend = nullptr;

@@ -1,5 +1,6 @@
 #include "screens/pages/form3.h"
 
+#include "content/activity_levels.h"
 #include "screens/kit/dialogs.h"
 #include "screens/pages/host.h"
 
@@ -12,15 +13,6 @@ namespace screens {
 namespace {
 
 constexpr std::u16string_view Heading = u"ΑΠΟΤΕΛΕΣΜΑΤΑ ΠΡΟΓΡΑΜΜΑΤΟΣ";
-
-// What each activity level means, in the words of the data-entry screen's legend.
-constexpr std::array<std::u16string_view, 5> ActivityMeanings{
-    u"γυμνάζεστε ελάχιστα ή καθόλου",
-    u"γυμνάζεστε ελαφριά 1-3 φορές την εβδομάδα",
-    u"γυμνάζεστε μέτρια 3-5 φορές την εβδομάδα",
-    u"γυμνάζεστε σκληρά 6-7 φορές την εβδομάδα",
-    u"είστε αθλητής/ρια ή υπερβολικά δραστήριος/α",
-};
 
 // The ends of the printed scale, outside the bounds of the categories: most people's
 // indexes fall between them, and the others are marked at the end they passed.
@@ -85,26 +77,11 @@ QString number(double value, kalozon::NumberFormat format) {
 
 QString activity(double level, kalozon::NumberFormat format) {
     const double whole = std::floor(level);
-    if (whole == level && whole >= 1 && whole <= double(ActivityMeanings.size()))
-        return QStringLiteral("%1 (%2)").arg(number(level, format),
-                                             toQString(ActivityMeanings[std::size_t(whole) - 1]));
+    if (whole == level && whole >= 1 && whole <= double(kalozon::ActivityMeanings.size()))
+        return QStringLiteral("%1 (%2)").arg(
+            number(level, format), toQString(kalozon::ActivityMeanings[std::size_t(whole) - 1]));
     return QStringLiteral("%1 (ανάμεσα στα επίπεδα %2 και %3)")
         .arg(number(level, format), number(whole, format), number(whole + 1, format));
-}
-
-/// Where each category after the first begins, as the assessment itself tells them apart:
-/// it judges indexes rounded to tenths, so every tenth up to an index nobody has is asked.
-QList<double> categoryBounds() {
-    QList<double> bounds;
-    kalozon::BodyCategory previous = kalozon::CategoryOf(0);
-    for (int tenths = 1; tenths <= 1000; ++tenths) {
-        const double index = tenths / 10.0;
-        const kalozon::BodyCategory category = kalozon::CategoryOf(index);
-        if (category != previous)
-            bounds << index;
-        previous = category;
-    }
-    return bounds;
 }
 
 } // namespace
@@ -123,18 +100,12 @@ Form3::Form3(Host& owner) : Screen(owner, u"ΑΠΟΤΕΛΕΣΜΑΤΑ", Teal, Con
     new PagePrinter(*this, host().dialogs(), [this] { return printedPage(); });
 }
 
-void Form3::showResults(const std::array<std::u16string, 6>& lines,
-                        const kalozon::PersonalData& person, const kalozon::HealthResults& results,
+void Form3::showResults(const kalozon::PersonalData& person, const kalozon::HealthResults& results,
                         kalozon::NumberFormat format) {
-    showResults(lines);
+    m_shown = kalozon::ComposeResultLines(results, format);
+    for (std::size_t i = 0; i < m_shown.size(); ++i)
+        m_lines[i]->setText(toQString(m_shown[i]));
     m_basis = Basis{person, results, format};
-}
-
-void Form3::showResults(const std::array<std::u16string, 6>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        m_lines[i]->setText(toQString(lines[i]));
-    m_shown = lines;
-    m_basis.reset();
 }
 
 PrintedPage Form3::printedPage() const {
@@ -161,8 +132,8 @@ PrintedPage Form3::printedPage() const {
     IndexScale scale;
     for (const kalozon::BodyCategory category : kalozon::BodyCategories)
         scale.categories << toQString(kalozon::Label(category));
-    scale.bounds = categoryBounds();
-    for (const double bound : scale.bounds)
+    scale.bounds = {kalozon::CategoryBounds.begin(), kalozon::CategoryBounds.end()};
+    for (const double bound : kalozon::CategoryBounds)
         scale.boundTexts << number(bound, format);
     scale.lowest = LowestIndex;
     scale.highest = HighestIndex;

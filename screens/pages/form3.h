@@ -22,15 +22,11 @@ class Form3 : public Screen {
     explicit Form3(Host& owner);
     static ControlTable table();
 
-    /// Writes result lines 1 to 6 into Label1 to Label5 and Label7, and keeps them with the
-    /// data and the results they were composed from, numbers written with `format`, for the
-    /// page on paper.
-    void showResults(const std::array<std::u16string, 6>& lines,
-                     const kalozon::PersonalData& person, const kalozon::HealthResults& results,
+    /// Writes the six result lines of `results`, numbers written with `format`, into Label1 to
+    /// Label5 and Label7, and keeps them with the data they were computed from for the page on
+    /// paper.
+    void showResults(const kalozon::PersonalData& person, const kalozon::HealthResults& results,
                      kalozon::NumberFormat format);
-    /// The lines alone, which go on paper without the data and the scale.
-    void showResults(const std::array<std::u16string, 6>& lines);
-
     /// The results on paper, portrait: the heading of Label6 over the data as read, the six
     /// lines and the body-mass-index scale with the person's index and ideal weights on it.
     PrintedPage printedPage() const;
@@ -49,7 +45,7 @@ class Form3 : public Screen {
 
     std::array<QLabel*, 6> m_lines{};
     std::array<std::u16string, 6> m_shown{}; ///< the lines on view, all empty when none
-    std::optional<Basis> m_basis;            ///< none when the lines came alone, or none are shown
+    std::optional<Basis> m_basis;            ///< none while no lines are shown
 };
 
 } // namespace screens

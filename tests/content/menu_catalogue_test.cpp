@@ -13,7 +13,7 @@ namespace {
 using testcases::PrintTo;
 
 TEST(MenuCatalogue, TitlesInListOrder) {
-    const MenuList menus = MenuCatalogue();
+    const auto& menus = MenuCatalogue();
     EXPECT_EQ(menus[0].Title, u"ΜΕΝΟY 1000 ΘΕΡΜΙΔΩΝ");
     EXPECT_EQ(menus[6].Title, u"ΜΕΝΟY ΓΙΑ ΔΙΑΒΗΤΙΚΟΥΣ");
     EXPECT_EQ(menus[menus.size() - 1].Title, u"ΜΕΝΟY ΓΙΑ ΓΑΣΤΡΙΤΙΔΑ");

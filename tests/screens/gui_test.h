@@ -4,6 +4,7 @@
 // program for every test function.
 
 #include "screen_test_support.h"
+#include "screens/kit/translation.h"
 
 #include <QCoreApplication>
 #include <QLatin1String>
@@ -45,7 +46,11 @@ class GuiTest : public QObject {
     explicit GuiTest(Printing printing = Printing::NoWarnings) : m_printing(printing) {}
 
   protected slots:
-    void initTestCase() { installFilter(); }
+    /// The filter, and Qt's own texts in Greek as the program has them from its start.
+    void initTestCase() {
+        installFilter();
+        QVERIFY(screens::installGreekTranslation());
+    }
     void init() { QVERIFY(startProgram()); }
     void cleanup() { endProgram(); }
 

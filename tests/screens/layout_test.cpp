@@ -255,8 +255,7 @@ void LayoutTest::variableTextsFit() {
     widest.Category = kalozon::BodyCategory::MildlyObese;
     widest.IdealWeight = widest.MinIdealWeight = widest.MaxIdealWeight = 116;
     widest.DailyCalories = 4500;
-    drawn.page<screens::Form3>().showResults(
-        kalozon::ComposeResultLines(widest, kalozon::GreekFormat));
+    drawn.page<screens::Form3>().showResults(kalozon::PersonalData{}, widest, kalozon::GreekFormat);
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"}) {
         auto* line = find<QLabel>(&drawn.page<screens::Form3>(), name);
         QVERIFY2(overflow(line, line->text()).isEmpty(), name);

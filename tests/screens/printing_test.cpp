@@ -448,8 +448,9 @@ void PrintingTest::resultsOnPaper_data() {
     QTest::newRow("woman, German locale")
         << QLocale(QLocale::German, QLocale::Germany) << QStringList{"64", "170", "52", "3"} << true
         << QStringList{"Βάρος 64 κιλά", "Ύψος 170 εκ.", "Ηλικία 52 ετών",
-                       "Δραστηριότητα 3 (γυμνάζεστε μέτρια 3-5 φορές την εβδομάδα)", "Φύλο Γυναίκα"}
-        << "γυμνάζεστε μέτρια 3-5 φορές την εβδομάδα"
+                       "Δραστηριότητα 3 (γυμνάζεστε μέτρια 3 - 5 φορές την εβδομάδα)",
+                       "Φύλο Γυναίκα"}
+        << "γυμνάζεστε μέτρια 3 - 5 φορές την εβδομάδα"
         << "Ο δείκτης σας: 22,1" << comma << "Το βάρος σας: 64 κιλά"
         << "58 – 64 – 70 κιλά";
 }
@@ -488,7 +489,8 @@ void PrintingTest::resultsOnPaper() {
                                    ->text()
                                    .simplified()
                                    .replace(dash, QStringLiteral("-"));
-        QVERIFY2(legend.contains(meaning), qPrintable(legend));
+        QVERIFY2(legend.contains(QString(meaning).replace(dash, QStringLiteral("-"))),
+                 qPrintable(legend));
     }
 
     // The scale, as drawn: the categories lowest first, the bounds between them, the index;
