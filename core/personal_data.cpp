@@ -71,20 +71,23 @@ bool convert(const std::string& number, double& value) {
     return magnitude < 0; // too small: reads as 0
 }
 
-// The numeric test's grammar, returning the number rewritten in plain ASCII
-// ("." decimal, no group separators) so that its size can be checked.
-bool parseRegional(std::u16string_view text, NumberFormat format, std::string& number) {
-    std::size_t i = 0, n = text.size();
+// Reads the number that `text` begins with in `format`, after any blanks: a sign, digits
+// with single group separators each between two digits, the decimal separator and more
+// digits, an exponent. Writes it to `number` in plain ASCII ("." decimal, no group
+// separators, no "+" before the digits) and returns where it ends; `digits` counts the digits
+// before the exponent. An exponent mark not followed by digits is left out of the number.
+std::size_t scanRegional(std::u16string_view text, NumberFormat format, std::string& number,
+                         std::size_t& digits) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    digits = 0;
     while (i < n && isBlank(text[i]))
         ++i;
-    while (n > i && isBlank(text[n - 1]))
-        --n;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
         if (text[i] == u'-')
             number += '-';
         ++i;
     }
-    std::size_t digits = 0;
     // Whole-number part: a group separator may stand only between two digits.
     while (i < n) {
         if (isDigit(text[i])) {
@@ -107,23 +110,37 @@ bool parseRegional(std::u16string_view text, NumberFormat format, std::string& n
             ++i;
         }
     }
-    if (digits == 0)
-        return false;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        number += 'e';
-        ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-'))
-            number += static_cast<char>(text[i++]);
-        std::size_t exponentDigits = 0;
-        while (i < n && isDigit(text[i])) {
-            number += static_cast<char>(text[i]);
-            ++exponentDigits;
-            ++i;
-        }
-        if (exponentDigits == 0)
-            return false;
+    if (digits == 0 || i == n || (text[i] != u'e' && text[i] != u'E'))
+        return i;
+    const std::size_t mark = i, kept = number.size();
+    number += 'e';
+    ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        number += static_cast<char>(text[i++]);
+    const std::size_t exponentStart = i;
+    while (i < n && isDigit(text[i]))
+        number += static_cast<char>(text[i++]);
+    if (i == exponentStart) {
+        number.resize(kept);
+        return mark;
     }
-    return i == n;
+    return i;
+}
+
+// The numeric test's grammar, returning the number rewritten in plain ASCII
+// ("." decimal, no group separators) so that its size can be checked.
+bool parseRegional(std::u16string_view text, NumberFormat format, std::string& number) {
+    std::size_t digits = 0;
+    std::size_t i = scanRegional(text, format, number, digits);
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    return digits > 0 && i == text.size();
+}
+
+// Whether `text` is read by the regional format: it holds the format's decimal separator,
+// and that separator is not the point the leading-number rule already reads.
+bool readsRegionally(std::u16string_view text, NumberFormat format) {
+    return format.Decimal != u'.' && text.find(format.Decimal) != std::u16string_view::npos;
 }
 
 bool outside(double value, double lowest, double highest) {
@@ -179,6 +196,21 @@ double ReadLeadingNumber(std::u16string_view text) {
     return value;
 }
 
+double ReadValue(std::u16string_view text, NumberFormat format) {
+    if (!readsRegionally(text, format))
+        return ReadLeadingNumber(text);
+    // The number the text begins with in the regional format: for a text that passes the
+    // numeric test, the very number the test judged; for any other, whatever stands before
+    // the first character that does not fit.
+    std::string number;
+    std::size_t digits = 0;
+    scanRegional(text, format, number, digits);
+    double value = 0;
+    if (!convert(number, value))
+        return 0;
+    return value;
+}
+
 double RoundHalfEven(double value, int decimals) {
     double scale = 1;
     for (int i = 0; i < decimals; ++i)
@@ -189,12 +221,12 @@ double RoundHalfEven(double value, int decimals) {
 
 namespace {
 
-PersonalData read(const PersonalTexts& texts, Sex sex) {
+PersonalData read(const PersonalTexts& texts, Sex sex, NumberFormat format) {
     PersonalData data;
-    data.Weight = ReadLeadingNumber(texts.Weight);
-    data.Height = RoundHalfEven(ReadLeadingNumber(texts.Height) / 100, 2);
-    data.Age = ReadLeadingNumber(texts.Age);
-    data.Activity = ReadLeadingNumber(texts.Activity);
+    data.Weight = ReadValue(texts.Weight, format);
+    data.Height = RoundHalfEven(ReadValue(texts.Height, format) / 100, 2);
+    data.Age = ReadValue(texts.Age, format);
+    data.Activity = ReadValue(texts.Activity, format);
     data.Sex = sex;
     return data;
 }
@@ -231,7 +263,7 @@ ValidationResult validate(const PersonalTexts& texts, const PersonalData& data,
 } // namespace
 
 Assessment Assess(const PersonalTexts& texts, Sex sex, NumberFormat format) {
-    Assessment assessment{read(texts, sex), {}};
+    Assessment assessment{read(texts, sex, format), {}};
     assessment.Validation = validate(texts, assessment.Data, format);
     return assessment;
 }

@@ -2,9 +2,14 @@
 
 // Reading the four typed texts into numbers and judging whether they may be used.
 //
-// Two rules read a text and they differ on purpose: the numeric test accepts a
-// number in the user's regional format, while the value is the text's leading
-// number read with "." as the only decimal point.
+// Two rules read a text: the numeric test accepts one number in the user's regional
+// format, and the value reading gives the number a text stands for. They agree on the
+// regional decimal separator: a text that holds it, where it is not ".", is read by the
+// regional format too (on a Greek desktop "72,5" is 72.5 and "1.234,5" is 1234.5), so a
+// text that passes the test is read as the very number the test judged. Any other text
+// is read by the older leading-number rule, with "." as the only decimal point and blanks
+// skipped wherever they stand; there the rules still differ (on a Greek desktop "1.000"
+// passes as a thousand but reads as 1).
 
 #include "core/number_format.h"
 
@@ -51,9 +56,18 @@ struct ValidationResult {
 /// separator, exponent) whose magnitude a double can hold.
 bool IsNumeric(std::u16string_view text, NumberFormat format);
 
-/// The value reading: the leading number of `text` with blanks skipped wherever they
-/// stand and "." as the only decimal point; 0 when the text has no leading number.
+/// The leading-number rule: the leading number of `text` with blanks skipped wherever they
+/// stand and "." as the only decimal point; 0 when the text has no leading number or its
+/// number is beyond a double.
 double ReadLeadingNumber(std::u16string_view text);
+
+/// The value reading. A text holding `format`'s decimal separator, where that separator is
+/// not ".", is read by the regional format: after any blanks, the number it begins with in
+/// `format` (sign, digits with single group separators between them, decimal separator,
+/// exponent), up to the first character that does not fit; so a text that passes the
+/// numeric test reads as the number the test judged. Any other text reads as
+/// ReadLeadingNumber. Either way 0 when there is no number or it is beyond a double.
+double ReadValue(std::u16string_view text, NumberFormat format);
 
 /// One press of the compute button: the values read from the texts, and the verdict on them.
 struct Assessment {
@@ -63,7 +77,7 @@ struct Assessment {
 
 /// The values of `texts` with `sex`, and the verdict: Valid, or the messages to show,
 /// NotNumeric first of all, then AllZero, then the range messages in the order age, height,
-/// weight, activity. The values do not depend on `format`; only the numeric test does.
+/// weight, activity. Both the values (ReadValue) and the numeric test read by `format`.
 Assessment Assess(const PersonalTexts& texts, Sex sex, NumberFormat format);
 
 /// `value` rounded to `decimals` places, an exact half going to the even neighbour.

@@ -90,9 +90,10 @@ bool operator==(const HealthResults& a, const HealthResults& b) {
            same(a.DailyCalories, b.DailyCalories);
 }
 
-// The value reading by another road: blanks (space, tab, line feed) taken out wherever they
-// stand, the longest run of characters that can make up a number, and the C library's
-// strtod for its leading number. Sets `tooLarge` when the number is beyond a double.
+// The leading-number rule by another road: blanks (space, tab, line feed) taken out
+// wherever they stand, the longest run of characters that can make up a number, and the C
+// library's strtod for its leading number. Sets `tooLarge` when the number is beyond a
+// double.
 double leadingNumberByStrtod(std::u16string_view text, bool& tooLarge, bool& tooSmall) {
     std::string ascii;
     for (const char16_t c : text) {
@@ -112,10 +113,12 @@ double leadingNumberByStrtod(std::u16string_view text, bool& tooLarge, bool& too
 }
 
 // The number a numeric text stands for in `format`, by the C library: blanks and group
-// separators taken out, the decimal separator made a point. Tells whether that number is
-// beyond a double. It may differ from the leading number the value reading takes
-// ("9…9,5e-999" in a comma format is tiny, its leading number "9…9" may be huge).
-bool regionalNumberTooLarge(std::u16string_view text, NumberFormat format) {
+// separators taken out, the decimal separator made a point. Sets `tooLarge` when that number
+// is beyond a double, `tooSmall` when it is too small for one. It may differ
+// from the text's leading number by the point rule ("9…9,5e-999" in a comma format is tiny,
+// its leading number "9…9" may be huge).
+double regionalNumberByStrtod(std::u16string_view text, NumberFormat format, bool& tooLarge,
+                              bool& tooSmall) {
     std::string ascii;
     for (const char16_t c : text) {
         if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' ||
@@ -125,7 +128,25 @@ bool regionalNumberTooLarge(std::u16string_view text, NumberFormat format) {
     }
     errno = 0;
     const double value = std::strtod(ascii.c_str(), nullptr);
-    return errno == ERANGE && std::isinf(value);
+    tooLarge = errno == ERANGE && std::isinf(value);
+    tooSmall = errno == ERANGE && !std::isinf(value);
+    return value;
+}
+
+// Whether the value reading reads `text` by the regional format: the text holds the
+// format's decimal separator, and that separator is not the point.
+bool readsRegionally(std::u16string_view text, NumberFormat format) {
+    return format.Decimal != u'.' && text.find(format.Decimal) != std::u16string_view::npos;
+}
+
+// `value` is the reading of a number that the C library read as `expected`.
+void requireRead(double value, double expected, bool tooLarge, bool tooSmall, const char* what) {
+    if (tooSmall)
+        require(std::fabs(value) <= DBL_MIN, "a vanishingly small number read as a real one");
+    else if (!tooLarge)
+        require(value == expected, what);
+    else
+        require(value == 0, "a number beyond a double did not read as 0");
 }
 
 // A character that can stand in a number of `format`, or around it.
@@ -135,7 +156,8 @@ bool mayBeNumeric(char16_t c, NumberFormat format) {
            c == u'\r' || c == u'\v' || c == u'\f';
 }
 
-void checkText(std::u16string_view text, NumberFormat format) {
+// Checks the two rules on one text, and returns its value reading.
+double checkText(std::u16string_view text, NumberFormat format) {
     const bool numeric = IsNumeric(text, format);
     if (std::all_of(text.begin(), text.end(), [](char16_t c) {
             return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
@@ -153,19 +175,34 @@ void checkText(std::u16string_view text, NumberFormat format) {
         require(IsNumeric(text, PointFormat) == IsNumeric(text, GreekFormat),
                 "the numeric test of a text without separators depends on the format");
 
-    const double value = ReadLeadingNumber(text);
-    require(std::isfinite(value), "the value reading gave a number that is not finite");
+    // The leading-number rule, whatever the format.
+    const double leading = ReadLeadingNumber(text);
+    require(std::isfinite(leading), "the leading-number rule gave a number that is not finite");
     bool tooLarge = false, tooSmall = false;
     const double expected = leadingNumberByStrtod(text, tooLarge, tooSmall);
-    if (tooSmall)
-        require(std::fabs(value) <= DBL_MIN, "a vanishingly small number read as a real one");
-    else if (!tooLarge)
-        require(value == expected, "the value reading differs from the text's leading number");
-    else
-        require(value == 0, "a leading number beyond a double did not read as 0");
-    if (numeric)
-        require(!regionalNumberTooLarge(text, format),
-                "a number beyond a double passed the numeric test");
+    requireRead(leading, expected, tooLarge, tooSmall,
+                "the leading-number rule differs from the text's leading number");
+
+    // The value reading: the regional number for a text with the regional decimal separator
+    // (the very number the numeric test judged, when the text passes it), else the leading
+    // number.
+    const double value = ReadValue(text, format);
+    require(std::isfinite(value), "the value reading gave a number that is not finite");
+    if (!readsRegionally(text, format))
+        require(same(value, leading),
+                "a text without the regional decimal separator did not read by the leading "
+                "number");
+    if (numeric) {
+        bool regionalTooLarge = false, regionalTooSmall = false;
+        const double regional =
+            regionalNumberByStrtod(text, format, regionalTooLarge, regionalTooSmall);
+        require(!regionalTooLarge, "a number beyond a double passed the numeric test");
+        if (readsRegionally(text, format))
+            requireRead(value, regional, regionalTooLarge, regionalTooSmall,
+                        "a numeric text with the regional decimal separator did not read as "
+                        "the number the numeric test judged");
+    }
+    return value;
 }
 
 bool inside(double value, double lowest, double highest) {
@@ -275,11 +312,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::DecodeAssessment({reinterpret_cast<const char*>(data), size});
     current = &in;
 
-    for (const auto& [name, text] : fields(in.Texts))
-        checkText(text, in.Format);
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = checkText(fields(in.Texts)[i].second, in.Format);
 
     const Outcome first = assess(in);
     require(first.Data.Sex == in.Sex, "the values carry another sex than the one chosen");
+    require(same(first.Data.Weight, values[0]) &&
+                same(first.Data.Height, RoundHalfEven(values[1] / 100, 2)) &&
+                same(first.Data.Age, values[2]) && same(first.Data.Activity, values[3]),
+            "the values are not the value reading of their texts");
     checkValidation(in, first);
     if (first.Validation.Kind == ValidationKind::Valid)
         checkResults(in, first);

@@ -14,12 +14,15 @@ namespace {
 
 using testcases::PrintTo;
 
+// The separators of an Arabic desktop (ar_EG): U+066B decimal, U+066C group.
+constexpr NumberFormat ArabicFormat{u'\u066B', u'\u066C'};
+
 struct NumericCase {
     const char* name;
     std::u16string_view text;
     NumberFormat format;
     bool numeric;
-    double value; // the value reading, whatever the format
+    double value; // the value reading in the format
 };
 
 class NumericTest : public testing::TestWithParam<NumericCase> {};
@@ -27,44 +30,71 @@ class NumericTest : public testing::TestWithParam<NumericCase> {};
 TEST_P(NumericTest, TestAndReading) {
     const NumericCase& c = GetParam();
     EXPECT_EQ(IsNumeric(c.text, c.format), c.numeric);
-    EXPECT_DOUBLE_EQ(ReadLeadingNumber(c.text), c.value);
+    EXPECT_DOUBLE_EQ(ReadValue(c.text, c.format), c.value);
+    // A text without the regional decimal separator reads by the leading-number rule.
+    if (c.format.Decimal == u'.' || c.text.find(c.format.Decimal) == std::u16string_view::npos) {
+        EXPECT_DOUBLE_EQ(ReadLeadingNumber(c.text), c.value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NumericTest,
-    testing::Values(NumericCase{"Plain", u"70", PointFormat, true, 70},
-                    NumericCase{"SurroundingBlanks", u"  70\t ", PointFormat, true, 70},
-                    NumericCase{"PlusSign", u"+70", PointFormat, true, 70},
-                    NumericCase{"MinusSign", u"-70", PointFormat, true, -70},
-                    NumericCase{"PointDecimalInPointFormat", u"72.5", PointFormat, true, 72.5},
-                    NumericCase{"CommaDecimalInGreekFormat", u"72,5", GreekFormat, true, 72},
-                    NumericCase{"PointIsGroupInGreekFormat", u"72.5", GreekFormat, true, 72.5},
-                    NumericCase{"ThousandsInGreekFormat", u"1.000", GreekFormat, true, 1},
-                    NumericCase{"ThousandsInPointFormat", u"1,000", PointFormat, true, 1},
-                    NumericCase{"CommaIsGroupInPointFormat", u"72,5", PointFormat, true, 72},
-                    NumericCase{"GroupAtStart", u",70", PointFormat, false, 0},
-                    NumericCase{"GroupAtEnd", u"70,", PointFormat, false, 70},
-                    NumericCase{"TwoGroupsInARow", u"1,,000", PointFormat, false, 1},
-                    NumericCase{"GroupInFraction", u"1.5,5", PointFormat, false, 1.5},
-                    NumericCase{"Exponent", u"1e2", PointFormat, true, 100},
-                    NumericCase{"ExponentWithSign", u"25E-1", GreekFormat, true, 2.5},
-                    NumericCase{"ExponentWithoutDigits", u"12e", PointFormat, false, 12},
-                    NumericCase{"LeadingDecimal", u".5", PointFormat, true, 0.5},
-                    NumericCase{"TrailingDecimal", u"5.", PointFormat, true, 5},
-                    NumericCase{"Empty", u"", PointFormat, false, 0},
-                    NumericCase{"Blanks", u"   ", PointFormat, false, 0},
-                    NumericCase{"SignAlone", u"-", PointFormat, false, 0},
-                    NumericCase{"Letters", u"abc", PointFormat, false, 0},
-                    NumericCase{"NumberWithUnit", u"70 κιλά", GreekFormat, false, 70},
-                    NumericCase{"InnerBlankReadsThrough", u"1 2", PointFormat, false, 12},
-                    NumericCase{"TwoPoints", u"1.2.3", PointFormat, false, 1.2},
-                    NumericCase{"TooLargeForADouble", u"1e999", PointFormat, false, 0},
-                    NumericCase{"TooSmallForADouble", u"1e-999", PointFormat, true, 0},
-                    NumericCase{"TinyWithLeadingZeros", u"0.000001e-400", PointFormat, true, 0},
-                    NumericCase{"LargeWithoutExponent",
-                                std::u16string_view(u"9999999999999999999999"), PointFormat, true,
-                                1e22},
-                    NumericCase{"ArabicIndicDigit", u"٧٠", PointFormat, false, 0}),
+    testing::Values(
+        NumericCase{"Plain", u"70", PointFormat, true, 70},
+        NumericCase{"SurroundingBlanks", u"  70\t ", PointFormat, true, 70},
+        NumericCase{"PlusSign", u"+70", PointFormat, true, 70},
+        NumericCase{"MinusSign", u"-70", PointFormat, true, -70},
+        NumericCase{"PointDecimalInPointFormat", u"72.5", PointFormat, true, 72.5},
+        NumericCase{"CommaDecimalInGreekFormat", u"72,5", GreekFormat, true, 72.5},
+        NumericCase{"GroupsAndCommaDecimalInGreekFormat", u"1.234,5", GreekFormat, true, 1234.5},
+        NumericCase{"CommaDecimalWithSign", u"-0,5", GreekFormat, true, -0.5},
+        NumericCase{"CommaDecimalWithBlanksAround", u" \t72,5\r ", GreekFormat, true, 72.5},
+        NumericCase{"LeadingComma", u",5", GreekFormat, true, 0.5},
+        NumericCase{"TrailingComma", u"5,", GreekFormat, true, 5},
+        NumericCase{"CommaAlone", u",", GreekFormat, false, 0},
+        NumericCase{"CommaDecimalWithExponent", u"2,5E1", GreekFormat, true, 25},
+        NumericCase{"CommaDecimalExponentWithoutDigits", u"2,5e", GreekFormat, false, 2.5},
+        NumericCase{"CommaDecimalWithUnit", u"72,5kg", GreekFormat, false, 72.5},
+        NumericCase{"CommaDecimalWithUnitFirst", u"kg 72,5", GreekFormat, false, 0},
+        NumericCase{"CommaDecimalStopsAtAnInnerBlank", u"7 2,5", GreekFormat, false, 7},
+        NumericCase{"GroupAfterCommaDecimal", u"1,5.5", GreekFormat, false, 1.5},
+        NumericCase{"TwoCommaDecimals", u"1,2,3", GreekFormat, false, 1.2},
+        NumericCase{"CommaDecimalTooLarge", u"1,5e999", GreekFormat, false, 0},
+        NumericCase{"CommaDecimalTooSmall", u"1,5e-999", GreekFormat, true, 0},
+        NumericCase{"NarrowNoBreakSpaceGroups", u"1\u202F234,5", NumberFormat{u',', u'\u202F'},
+                    true, 1234.5},
+        NumericCase{"ArabicDecimal", u"72\u066B5", ArabicFormat, true, 72.5},
+        NumericCase{"ArabicGroupsAndDecimal", u"1\u066C234\u066B5", ArabicFormat, true, 1234.5},
+        NumericCase{"PointInArabicFormat", u"72.5", ArabicFormat, false, 72.5},
+        NumericCase{"ArabicIndicDigitsWithArabicDecimal", u"\u0667\u0662\u066B\u0665", ArabicFormat,
+                    false, 0},
+        // Without the decimal comma the leading-number rule reads, "." its decimal point.
+        NumericCase{"PointIsGroupInGreekFormat", u"72.5", GreekFormat, true, 72.5},
+        NumericCase{"ThousandsInGreekFormat", u"1.000", GreekFormat, true, 1},
+        NumericCase{"ThousandsInPointFormat", u"1,000", PointFormat, true, 1},
+        NumericCase{"CommaIsGroupInPointFormat", u"72,5", PointFormat, true, 72},
+        NumericCase{"GroupAtStart", u",70", PointFormat, false, 0},
+        NumericCase{"GroupAtEnd", u"70,", PointFormat, false, 70},
+        NumericCase{"TwoGroupsInARow", u"1,,000", PointFormat, false, 1},
+        NumericCase{"GroupInFraction", u"1.5,5", PointFormat, false, 1.5},
+        NumericCase{"Exponent", u"1e2", PointFormat, true, 100},
+        NumericCase{"ExponentWithSign", u"25E-1", GreekFormat, true, 2.5},
+        NumericCase{"ExponentWithoutDigits", u"12e", PointFormat, false, 12},
+        NumericCase{"LeadingDecimal", u".5", PointFormat, true, 0.5},
+        NumericCase{"TrailingDecimal", u"5.", PointFormat, true, 5},
+        NumericCase{"Empty", u"", PointFormat, false, 0},
+        NumericCase{"Blanks", u"   ", PointFormat, false, 0},
+        NumericCase{"SignAlone", u"-", PointFormat, false, 0},
+        NumericCase{"Letters", u"abc", PointFormat, false, 0},
+        NumericCase{"NumberWithUnit", u"70 κιλά", GreekFormat, false, 70},
+        NumericCase{"InnerBlankReadsThrough", u"1 2", PointFormat, false, 12},
+        NumericCase{"TwoPoints", u"1.2.3", PointFormat, false, 1.2},
+        NumericCase{"TooLargeForADouble", u"1e999", PointFormat, false, 0},
+        NumericCase{"TooSmallForADouble", u"1e-999", PointFormat, true, 0},
+        NumericCase{"TinyWithLeadingZeros", u"0.000001e-400", PointFormat, true, 0},
+        NumericCase{"LargeWithoutExponent", std::u16string_view(u"9999999999999999999999"),
+                    PointFormat, true, 1e22},
+        NumericCase{"ArabicIndicDigit", u"٧٠", PointFormat, false, 0}),
     CaseName);
 
 // Whether a number is beyond a double is judged from all its digits however many there are,
@@ -81,6 +111,17 @@ TEST(NumberSize, JudgedFromEveryDigitAndTheWholeExponent) {
     EXPECT_FALSE(IsNumeric(manyNines, PointFormat));
     EXPECT_DOUBLE_EQ(ReadLeadingNumber(u"0." + manyZeros + u"1e" + hugeExponent), 0);
     EXPECT_DOUBLE_EQ(ReadLeadingNumber(manyNines + u"e-" + hugeExponent), 0);
+    // The same with the regional decimal comma, which the value reading reads as a point.
+    EXPECT_DOUBLE_EQ(ReadValue(manyNines + u",5e-" + hugeExponent, GreekFormat), 0);
+    EXPECT_FALSE(IsNumeric(u"0," + manyZeros + u"1e" + hugeExponent, GreekFormat));
+    EXPECT_DOUBLE_EQ(ReadValue(u"0," + manyZeros + u"1e" + hugeExponent, GreekFormat), 0);
+    EXPECT_FALSE(IsNumeric(manyNines + u",5", GreekFormat));
+    EXPECT_DOUBLE_EQ(ReadValue(manyNines + u",5", GreekFormat), 0);
+    // A million digits that make an ordinary number are read as that number.
+    EXPECT_TRUE(IsNumeric(u"0," + manyZeros + u"1e1000005", GreekFormat));
+    EXPECT_DOUBLE_EQ(ReadValue(u"0," + manyZeros + u"1e1000005", GreekFormat), 10000);
+    EXPECT_TRUE(IsNumeric(u"1," + manyNines, GreekFormat));
+    EXPECT_DOUBLE_EQ(ReadValue(u"1," + manyNines, GreekFormat), 2);
 }
 
 // Four texts that pass, for the tests that change one of them.
@@ -114,6 +155,16 @@ TEST(Reading, EachTextGoesToItsOwnValue) {
     const PersonalData d = Assess(texts, Sex::Woman, PointFormat).Data;
     EXPECT_DOUBLE_EQ(d.Weight, 70.5);
     EXPECT_DOUBLE_EQ(d.Height, 1.8);
+    EXPECT_DOUBLE_EQ(d.Age, 30.5);
+    EXPECT_DOUBLE_EQ(d.Activity, 2.5);
+}
+
+TEST(Reading, EachTextGoesToItsOwnValueWithTheDecimalComma) {
+    const PersonalTexts texts{
+        .Weight = u"70,5", .Height = u"175,4", .Age = u"30,5", .Activity = u"2,5"};
+    const PersonalData d = Assess(texts, Sex::Woman, GreekFormat).Data;
+    EXPECT_DOUBLE_EQ(d.Weight, 70.5);
+    EXPECT_DOUBLE_EQ(d.Height, 1.75);
     EXPECT_DOUBLE_EQ(d.Age, 30.5);
     EXPECT_DOUBLE_EQ(d.Activity, 2.5);
 }
@@ -244,14 +295,26 @@ INSTANTIATE_TEST_SUITE_P(
                      {m::Weight}}),
     CaseName);
 
-TEST(Validation, GreekFormatAcceptsCommaButReadsTheWholePart) {
-    // "72,5" passes the numeric test in a comma format and is read as 72.
+TEST(Validation, TheRegionalDecimalSeparatorIsADecimalPoint) {
+    // "72,5" passes the numeric test in a comma format and is read as 72.5 there; in the
+    // point format its comma is a group separator, and it reads as before.
     PersonalTexts texts = typical();
     texts.Weight = u"72,5";
-    EXPECT_DOUBLE_EQ(Assess(texts, Sex::Man, GreekFormat).Data.Weight, 72);
+    EXPECT_DOUBLE_EQ(Assess(texts, Sex::Man, GreekFormat).Data.Weight, 72.5);
     EXPECT_EQ(Assess(texts, Sex::Man, GreekFormat).Validation.Kind, Valid);
+    EXPECT_DOUBLE_EQ(Assess(texts, Sex::Man, PointFormat).Data.Weight, 72);
     EXPECT_EQ(Assess(texts, Sex::Man, PointFormat).Validation.Kind, Valid);
+    texts.Weight = u"72\u066B5";
+    EXPECT_DOUBLE_EQ(Assess(texts, Sex::Man, ArabicFormat).Data.Weight, 72.5);
+    EXPECT_EQ(Assess(texts, Sex::Man, ArabicFormat).Validation.Kind, Valid);
+    // A fraction of a kilogram above the highest weight is outside, as it was not when the
+    // fraction was dropped.
+    texts.Weight = u"300,5";
+    EXPECT_EQ(Assess(texts, Sex::Man, GreekFormat).Validation.Messages,
+              std::vector<std::u16string_view>{m::Weight});
     texts.Weight = u"72;5";
+    EXPECT_EQ(Assess(texts, Sex::Man, GreekFormat).Validation.Kind, NotNumeric);
+    texts.Weight = u"72,5kg";
     EXPECT_EQ(Assess(texts, Sex::Man, GreekFormat).Validation.Kind, NotNumeric);
 }
 
@@ -273,20 +336,21 @@ namespace {
 // that matter to the two rules, plus Greek letters, control characters and lone surrogates.
 TEST(AnyText, IsReadAndJudgedWithoutFailing) {
     using namespace std::string_view_literals;
-    const std::u16string_view alphabet = u"0123456789+-.,eE \t\nα٫\u00a0\0\xd800x"sv;
+    const std::u16string_view alphabet = u"0123456789+-.,eE \t\nα٫٬\u00a0\0\xd800x"sv;
     std::mt19937 random(7);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1), length(0, 24);
     for (int i = 0; i < 200000; ++i) {
         std::u16string text(length(random), u' ');
         for (char16_t& c : text)
             c = alphabet[pick(random)];
-        for (const NumberFormat format : {PointFormat, GreekFormat}) {
-            const double value = ReadLeadingNumber(text);
+        ASSERT_TRUE(std::isfinite(ReadLeadingNumber(text)));
+        for (const NumberFormat format : {PointFormat, GreekFormat, ArabicFormat}) {
+            const double value = ReadValue(text, format);
             ASSERT_TRUE(std::isfinite(value));
-            const ValidationResult r =
-                Assess({.Weight = text, .Height = text, .Age = text, .Activity = text}, Sex::Man,
-                       format)
-                    .Validation;
+            const Assessment a = Assess(
+                {.Weight = text, .Height = text, .Age = text, .Activity = text}, Sex::Man, format);
+            ASSERT_EQ(a.Data.Weight, value);
+            const ValidationResult& r = a.Validation;
             ASSERT_EQ(r.Kind == ValidationKind::NotNumeric, !IsNumeric(text, format));
             ASSERT_LE(r.Messages.size(), 4u);
         }

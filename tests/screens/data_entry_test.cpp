@@ -98,8 +98,13 @@ void DataEntryTest::assessment_data() {
     QTest::newRow("man, the desktop's regional settings")
         << QLocale::system() << QStringList{"70" + separator + "0", "175", "30", "2"} << false
         << manLines("22" + separator + "9");
-    QTest::newRow("man, Greek locale, comma weight reads its whole part")
-        << greek << QStringList{"70,9", "175", "30", "2"} << false << manLines("22,9");
+    QTest::newRow("man, the desktop's regional settings, a fraction of a kilogram")
+        << QLocale::system() << QStringList{"72" + separator + "5", "175", "30", "2"} << false
+        << manLines("23" + separator + "7");
+    // The decimal comma is a decimal point: 72.5 kg, an index of 72.5 / 1.75² = 23.67, not
+    // the 23.5 of 72 kg.
+    QTest::newRow("man, Greek locale, comma weight reads its fraction")
+        << greek << QStringList{"72,5", "175", "30", "2"} << false << manLines("23,7");
     QTest::newRow("woman, Greek locale")
         << greek << QStringList{" 60 ", "165", "25", "3"} << true
         << QStringList{"1: Ο Δείκτης Μάζας του Σώματός σας είναι : 22 με βάση τα στοιχεία σας.",

@@ -428,15 +428,15 @@ void PrintingTest::resultsOnPaper_data() {
         << "γυμνάζεστε ελαφριά 1-3 φορές την εβδομάδα"
         << "Ο δείκτης σας: 22.9" << point << "Το βάρος σας: 70 κιλά"
         << "67 – 74 – 81 κιλά";
-    // The weight is read up to the comma, as the assessment reads it.
+    // The weight's comma is its decimal point, as the assessment reads it.
     QTest::newRow("heavy woman, Greek locale, index beyond the scale")
         << QLocale(QLocale::Greek, QLocale::Greece) << QStringList{"131,5", "158", "67", "5"}
         << true
-        << QStringList{"Βάρος 131 κιλά", "Ύψος 158 εκ.", "Ηλικία 67 ετών",
+        << QStringList{"Βάρος 131,5 κιλά", "Ύψος 158 εκ.", "Ηλικία 67 ετών",
                        "Δραστηριότητα 5 (είστε αθλητής/ρια ή υπερβολικά δραστήριος/α)",
                        "Φύλο Γυναίκα"}
         << "είστε αθλητής/ρια ή υπερβολικά δραστήριος/α"
-        << "Ο δείκτης σας: 52,5" << comma << "Το βάρος σας: 131 κιλά"
+        << "Ο δείκτης σας: 52,7" << comma << "Το βάρος σας: 131,5 κιλά"
         << "50 – 55 – 60 κιλά";
     QTest::newRow("fractions, point locale")
         << QLocale::c() << QStringList{"70.5", "180", "45.5", "2.5"} << false
