@@ -6,16 +6,17 @@ JOBS ?= $(shell nproc)
 
 all: build
 
-# The program alone: what running it needs, built without the tests.
+# The program alone: what running it needs, built without the tests in a folder of its own
+# (build-run/), so the test build in build/ stays as it was.
 run:
 	scripts/install-deps run
-	cmake --preset default -DBUILD_TESTING=OFF
-	cmake --build --preset default -j $(JOBS) --target kalozon
-	build/app/ΚΑΛΟΖΩΝ
+	cmake --preset run
+	cmake --build --preset run -j $(JOBS)
+	build-run/app/ΚΑΛΟΖΩΝ
 
 build:
 	scripts/install-deps test
-	cmake --preset default -DBUILD_TESTING=ON
+	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
 # Every test, headless. `ctest --preset default -L gui` (or -LE slow, …) picks a group.
@@ -75,4 +76,4 @@ format-check:
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-benchmarks
+	rm -rf build build-run build-sanitize build-fuzz build-benchmarks

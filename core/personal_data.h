@@ -22,11 +22,6 @@ namespace kalozon {
 /// Which of the two sets of formulas applies: the data-entry screen's two option buttons.
 enum class Sex { Man, Woman };
 
-/// The sex's one-letter code of the data-entry screen: "a" for a man, "g" for a woman.
-constexpr std::u16string_view SexCode(Sex sex) {
-    return sex == Sex::Man ? u"a" : u"g";
-}
-
 /// The four texts as typed, named so that no two can be swapped by position. They own their
 /// characters, so an assessment never outlives the boxes it was typed into.
 struct PersonalTexts {

@@ -38,7 +38,7 @@ std::array<std::pair<const char*, std::u16string_view>, 4> fields(const Personal
     std::fprintf(stderr, "\n*** %s\n", what);
     if (current) {
         std::fprintf(stderr, "sex %s, decimal U+%04X, group U+%04X\n",
-                     fuzzing::Describe(SexCode(current->Sex)).c_str(),
+                     current->Sex == Sex::Man ? "man" : "woman",
                      static_cast<unsigned>(current->Format.Decimal),
                      static_cast<unsigned>(current->Format.Group));
         for (const auto& [name, text] : fields(current->Texts))

@@ -174,11 +174,6 @@ TEST(Reading, KeepsTheSexChosen) {
         EXPECT_EQ(Assess(typical(), sex, PointFormat).Data.Sex, sex);
 }
 
-TEST(SexCode, OneLetterOfTheDataEntryScreen) {
-    EXPECT_EQ(SexCode(Sex::Man), u"a");
-    EXPECT_EQ(SexCode(Sex::Woman), u"g");
-}
-
 using enum ValidationKind;
 namespace m = messages;
 

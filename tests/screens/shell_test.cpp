@@ -171,7 +171,6 @@ class ShellTest : public GuiTest {
     void focusOrder();
     void keyboardButtons();
     void radioButtonsAreOneGroup();
-    void screensAppearWhereTheLastOneStood();
     void oneWindowThatNeverMoves();
     void doubleClickMakesOneMove_data();
     void doubleClickMakesOneMove();
@@ -581,18 +580,9 @@ void ShellTest::radioButtonsAreOneGroup() {
     QVERIFY(man->isChecked());
 }
 
-void ShellTest::screensAppearWhereTheLastOneStood() {
-    const QWidget& window = shell().window();
-    const QRect where = window.geometry();
-    run({"Form1.Command1", "Form2.Command3", "Form2.Command1"});
-    QCOMPARE(window.geometry(), where);
-    QCOMPARE(shell().page<screens::Form2>().geometry(), window.rect());
-    QCOMPARE(shell().page<screens::Form3>().geometry(), window.rect());
-}
-
 void ShellTest::oneWindowThatNeverMoves() {
-    // A whole tour: every page is a child of the one window, which keeps its place, and
-    // the caption follows the page on view.
+    // A whole tour: every page is a child of the one window, which keeps its place, the page
+    // on view fills it, and the caption follows the page on view.
     program().dialogs.answers = {true};
     const QWidget& window = shell().window();
     const QRect where = window.geometry();
@@ -604,6 +594,7 @@ void ShellTest::oneWindowThatNeverMoves() {
         run({step});
         QCOMPARE(visibleScreens().size(), 1);
         QCOMPARE(window.geometry(), where);
+        QCOMPARE(shell().onView()->geometry(), window.rect());
         QCOMPARE(window.windowTitle(), shell().onView()->windowTitle());
     }
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
