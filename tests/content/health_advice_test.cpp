@@ -48,6 +48,9 @@ class SharedTextTest : public testing::TestWithParam<SharedCase> {};
 
 TEST_P(SharedTextTest, SameTextForTheGroupOnly) {
     const SharedCase& c = GetParam();
+    for (const BodyCategory category : BodyCategories)
+        ASSERT_NE(FindAdvice(Label(category)), nullptr)
+            << "no advice is filed under " << testing::PrintToString(Label(category));
     const auto shown = [&c](BodyCategory category) {
         const HealthAdvice* advice = FindAdvice(Label(category));
         return c.part == Part::Risk ? advice->RiskText : advice->DetailText;
