@@ -9,7 +9,7 @@
 #include "screens/pages/form2.h"
 #include "screens/pages/form3.h"
 #include "screens/pages/form6.h"
-#include "screens/printing/printing.h"
+#include "screens/printing/report.h"
 
 #include <QAction>
 #include <QApplication>
