@@ -15,4 +15,12 @@ QFont paperFont(qreal points, bool bold, bool italic) {
     return font;
 }
 
+QPalette paperPalette() {
+    // The roles the others are worked out from, and the two a document's text is drawn with.
+    QPalette palette(Ink, Paper);
+    palette.setColor(QPalette::Text, Ink);
+    palette.setColor(QPalette::Base, Paper);
+    return palette;
+}
+
 } // namespace screens

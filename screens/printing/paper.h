@@ -1,8 +1,10 @@
 #pragma once
 
-// What everything on paper shares: one typeface, and ink on white.
+// What everything on paper shares: one typeface, and dark ink on white paper whatever colours
+// the desktop's scheme gives its windows.
 
 #include <QFont>
+#include <QPalette>
 
 namespace screens {
 
@@ -13,5 +15,9 @@ inline constexpr Qt::GlobalColor Paper = Qt::white;
 
 /// The embedded Liberation Sans at `points`, for everything on paper.
 QFont paperFont(qreal points, bool bold = false, bool italic = false);
+
+/// Ink on paper, for what Qt draws in a palette's colours (a document's text) in place of
+/// the desktop's.
+QPalette paperPalette();
 
 } // namespace screens

@@ -151,6 +151,14 @@ void prepare(QTextDocument& doc, QPagedPaintDevice& device) {
     doc.setDefaultFont(paperFont(10));
 }
 
+/// Draws `doc` in ink on white: left to itself, a document takes the colour of its text from
+/// the desktop's scheme, which may be white on dark.
+void drawOnPaper(const QTextDocument& doc, QPainter& painter) {
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = paperPalette();
+    doc.documentLayout()->draw(&painter, context);
+}
+
 /// The largest scale, at most 1, at which `doc` laid out across `area`, with `below` more
 /// under it, is no taller than it.
 /// The narrower the text, the taller it grows, so a smaller scale also lays the text out
@@ -207,7 +215,7 @@ bool paintPage(const PrintedPage& page, QPagedPaintDevice& device, QDate date) {
 
     painter.save();
     painter.scale(scale, scale);
-    body.drawContents(&painter);
+    drawOnPaper(body, painter);
     if (page.scale) {
         painter.translate(0, body.size().height() + ScaleGap * pt);
         drawScale(painter, *page.scale, body.textWidth(), pt);
@@ -218,7 +226,7 @@ bool paintPage(const PrintedPage& page, QPagedPaintDevice& device, QDate date) {
     const qreal ruleY = footerTop - FooterGap * devicePixel / 2;
     painter.drawLine(QPointF(0, ruleY), QPointF(area.width(), ruleY));
     painter.translate(0, footerTop);
-    footer.drawContents(&painter);
+    drawOnPaper(footer, painter);
     return painter.end();
 }
 

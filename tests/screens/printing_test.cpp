@@ -17,9 +17,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -228,6 +230,42 @@ class FileSizeLimit {
 /// A file that was there before a save, as it was.
 const QByteArray OldFile = QByteArrayLiteral("%PDF-1.4 a results page saved last week\n");
 
+/// How many pixels of the page at 50 dots per inch are dark: the ink on it.
+qsizetype inkOn(const QString& pdf) {
+    const QString picture = pdf + QStringLiteral(".pgm");
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("50"),
+         QStringLiteral("-singlefile"), pdf, pdf});
+    const QImage page(picture);
+    qsizetype dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+/// While it lives, the desktop's colours are `scheme`.
+class DesktopColours {
+  public:
+    explicit DesktopColours(const QPalette& scheme) : m_before(QApplication::palette()) {
+        QApplication::setPalette(scheme);
+    }
+    ~DesktopColours() { QApplication::setPalette(m_before); }
+    DesktopColours(const DesktopColours&) = delete;
+    DesktopColours& operator=(const DesktopColours&) = delete;
+
+  private:
+    QPalette m_before;
+};
+
+/// A dark scheme, as desktops offer: light text on dark windows and fields.
+QPalette darkScheme() {
+    QPalette dark(QColor(0xEE, 0xEE, 0xEE), QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    return dark;
+}
+
 QStringList texts(const QList<QAction*>& actions) {
     QStringList list;
     for (const QAction* action : actions)
@@ -253,6 +291,8 @@ class PrintingTest : public GuiTest {
     void oversizedTableShrinksOntoOnePage();
     void weekOnPaper_data();
     void weekOnPaper();
+    void inkWhateverTheDesktopColours_data();
+    void inkWhateverTheDesktopColours();
     void ctrlPPrints_data();
     void ctrlPPrints();
     void cancelledDialogsWriteNothing();
@@ -605,6 +645,45 @@ void PrintingTest::weekOnPaper() {
     saveThroughMenu(week, pdf);
     QVERIFY(program().dialogs.informed.isEmpty());
     checkWeek(pdf, title);
+}
+
+void PrintingTest::inkWhateverTheDesktopColours_data() {
+    QTest::addColumn<bool>("week");
+    QTest::newRow("results") << false;
+    QTest::newRow("week") << true;
+}
+
+void PrintingTest::inkWhateverTheDesktopColours() {
+    QFETCH(bool, week);
+    const QString title = QStringLiteral("ΜΕΝΟY 1900 ΘΕΡΜΙΔΩΝ");
+    QWidget* screen =
+        week ? static_cast<QWidget*>(showWeek(title)) : assess({"70", "175", "30", "2"});
+    const QString light = m_out->filePath(QStringLiteral("light.pdf"));
+    const QString dark = m_out->filePath(QStringLiteral("dark.pdf"));
+    saveThroughMenu(screen, light);
+    {
+        const DesktopColours colours(darkScheme());
+        saveThroughMenu(screen, dark);
+    }
+    QVERIFY(program().dialogs.informed.isEmpty());
+    // The same page, all of it, and in as much ink.
+    if (week) {
+        checkWeek(dark, title);
+    } else {
+        QStringList shown;
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"})
+            shown << find<QLabel>(screen, name)->text();
+        checkResults(dark, shown);
+    }
+    QCOMPARE(flowed(pdfLines(dark)), flowed(pdfLines(light)));
+    const qsizetype inkLight = inkOn(light);
+    const qsizetype inkDark = inkOn(dark);
+    QVERIFY(inkLight > 0);
+    // A date printed a day later may differ by a few letters.
+    QVERIFY2(inkDark * 100 >= inkLight * 99,
+             qPrintable(QStringLiteral("%1 dark pixels on a dark desktop, %2 on a light one")
+                            .arg(inkDark)
+                            .arg(inkLight)));
 }
 
 void PrintingTest::ctrlPPrints_data() {
