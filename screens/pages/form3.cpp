@@ -3,6 +3,7 @@
 #include "content/activity_levels.h"
 #include "screens/kit/dialogs.h"
 #include "screens/pages/host.h"
+#include "screens/printing/page_printer.h"
 
 #include <QLabel>
 #include <QPushButton>

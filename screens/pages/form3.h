@@ -4,7 +4,7 @@
 #include "core/number_format.h"
 #include "core/personal_data.h"
 #include "screens/pages/screen.h"
-#include "screens/printing/printing.h"
+#include "screens/printing/printed_page.h"
 
 #include <array>
 #include <optional>

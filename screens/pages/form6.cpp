@@ -2,6 +2,7 @@
 
 #include "screens/kit/dialogs.h"
 #include "screens/pages/host.h"
+#include "screens/printing/page_printer.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "content/menu_catalogue.h"
 #include "screens/pages/screen.h"
-#include "screens/printing/printing.h"
+#include "screens/printing/printed_page.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The results and the weekly menu on paper: the menu that offers them, the print and save
 // dialogs answered by script, and the PDF files read back with poppler's tools.
 
-#include "screen_test_support.h"
+#include "gui_test.h"
 
 #include "content/menu_catalogue.h"
 #include "core/health_results.h"
@@ -9,7 +9,7 @@
 #include "screens/pages/form2.h"
 #include "screens/pages/form3.h"
 #include "screens/pages/form6.h"
-#include "screens/printing/printing.h"
+#include "screens/printing/report.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,9 +17,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -228,6 +230,42 @@ class FileSizeLimit {
 /// A file that was there before a save, as it was.
 const QByteArray OldFile = QByteArrayLiteral("%PDF-1.4 a results page saved last week\n");
 
+/// How many pixels of the page at 50 dots per inch are dark: the ink on it.
+qsizetype inkOn(const QString& pdf) {
+    const QString picture = pdf + QStringLiteral(".pgm");
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("50"),
+         QStringLiteral("-singlefile"), pdf, pdf});
+    const QImage page(picture);
+    qsizetype dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+/// While it lives, the desktop's colours are `scheme`.
+class DesktopColours {
+  public:
+    explicit DesktopColours(const QPalette& scheme) : m_before(QApplication::palette()) {
+        QApplication::setPalette(scheme);
+    }
+    ~DesktopColours() { QApplication::setPalette(m_before); }
+    DesktopColours(const DesktopColours&) = delete;
+    DesktopColours& operator=(const DesktopColours&) = delete;
+
+  private:
+    QPalette m_before;
+};
+
+/// A dark scheme, as desktops offer: light text on dark windows and fields.
+QPalette darkScheme() {
+    QPalette dark(QColor(0xEE, 0xEE, 0xEE), QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    return dark;
+}
+
 QStringList texts(const QList<QAction*>& actions) {
     QStringList list;
     for (const QAction* action : actions)
@@ -238,7 +276,7 @@ QStringList texts(const QList<QAction*>& actions) {
 
 } // namespace
 
-class PrintingTest : public QObject {
+class PrintingTest : public GuiTest {
     Q_OBJECT
 
   private slots:
@@ -253,6 +291,8 @@ class PrintingTest : public QObject {
     void oversizedTableShrinksOntoOnePage();
     void weekOnPaper_data();
     void weekOnPaper();
+    void inkWhateverTheDesktopColours_data();
+    void inkWhateverTheDesktopColours();
     void ctrlPPrints_data();
     void ctrlPPrints();
     void cancelledDialogsWriteNothing();
@@ -279,10 +319,10 @@ class PrintingTest : public QObject {
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_out;
-    std::unique_ptr<Program> m_program;
 };
 
 void PrintingTest::initTestCase() {
+    GuiTest::initTestCase();
     // Documents is looked for under a home of the test's own, so the user's is never touched.
     QVERIFY(m_home.isValid());
     qputenv("HOME", QFile::encodeName(m_home.path()));
@@ -299,26 +339,24 @@ void PrintingTest::init() {
     QVERIFY(QDir(m_home.path()).removeRecursively());
     QVERIFY(QDir().mkpath(m_home.path()));
     m_out = std::make_unique<QTemporaryDir>();
-    m_program = std::make_unique<Program>();
-    m_program->shell->start();
+    GuiTest::init();
 }
 
 void PrintingTest::cleanup() {
-    m_program.reset();
+    GuiTest::cleanup();
     m_out.reset();
     QLocale::setDefault(QLocale::c());
 }
 
 /// From the start screen to the results of `values` (weight, height, age, activity).
 screens::Form3* PrintingTest::assess(const QStringList& values, bool woman) {
-    click(find(&m_program->shell->page<screens::Form1>(), "Command1"));
+    click(find(&shell().page<screens::Form1>(), "Command1"));
     return enterData(values, woman);
 }
 
 /// On the data-entry screen, `values` typed and computed.
 screens::Form3* PrintingTest::enterData(const QStringList& values, bool woman) {
-    screens::Shell& shell = *m_program->shell;
-    screens::Form2* entry = &shell.page<screens::Form2>();
+    screens::Form2* entry = &shell().page<screens::Form2>();
     const char* names[] = {"Text1", "Text2", "Text3", "Text4"};
     for (int i = 0; i < 4; ++i) {
         auto* box = find<QLineEdit>(entry, names[i]);
@@ -328,17 +366,16 @@ screens::Form3* PrintingTest::enterData(const QStringList& values, bool woman) {
     if (woman)
         click(find(entry, "Option2"));
     click(find(entry, "Command1"));
-    screens::Form3* results = &shell.page<screens::Form3>();
+    screens::Form3* results = &shell().page<screens::Form3>();
     if (!QTest::qWaitForWindowExposed(results))
         qWarning("the results screen did not show");
     return results;
 }
 
 screens::Form6* PrintingTest::showWeek(const QString& title) {
-    screens::Shell& shell = *m_program->shell;
-    screens::Form6* week = &shell.page<screens::Form6>();
+    screens::Form6* week = &shell().page<screens::Form6>();
     if (!week->isVisible())
-        shell.move(shell.page<screens::Form1>(), *week);
+        shell().move(shell().page<screens::Form1>(), *week);
     week->showMenu(*kalozon::FindMenu(title.toStdU16String()));
     if (!QTest::qWaitForWindowExposed(week))
         qWarning("the weekly-menu screen did not show");
@@ -359,7 +396,7 @@ QMenu* PrintingTest::rightClick(QWidget* screen, const char* over) {
 }
 
 void PrintingTest::saveThroughMenu(QWidget* screen, const QString& path) {
-    m_program->dialogs.savePath = path;
+    program().dialogs.savePath = path;
     QMenu* menu = rightClick(screen, nullptr);
     QVERIFY(menu);
     QTest::keyClick(menu, Qt::Key_Down);
@@ -474,8 +511,8 @@ void PrintingTest::resultsOnPaper() {
 
     const QString pdf = m_out->filePath(QStringLiteral("results.pdf"));
     saveThroughMenu(results, pdf);
-    QVERIFY2(m_program->dialogs.informed.isEmpty(),
-             qPrintable(m_program->dialogs.informed.join(u'\n')));
+    QVERIFY2(program().dialogs.informed.isEmpty(),
+             qPrintable(program().dialogs.informed.join(u'\n')));
     // The data as read, under the heading, then the lines.
     checkResults(pdf, shown + data);
     const QString laidOut = flowed(pdfLines(pdf));
@@ -485,7 +522,7 @@ void PrintingTest::resultsOnPaper() {
     // The activity's meaning is the data-entry screen's, whatever the spaces around dashes.
     if (!meaning.isEmpty()) {
         static const QRegularExpression dash(QStringLiteral("\\s*-\\s*"));
-        const QString legend = find<QLabel>(&m_program->shell->page<screens::Form2>(), "Label12")
+        const QString legend = find<QLabel>(&shell().page<screens::Form2>(), "Label12")
                                    ->text()
                                    .simplified()
                                    .replace(dash, QStringLiteral("-"));
@@ -535,23 +572,22 @@ void PrintingTest::printedFromWhatWasComputed() {
     QFETCH(QString, after);
     QFETCH(QStringList, printed);
     QFETCH(QStringList, absent);
-    screens::Shell& shell = *m_program->shell;
     screens::Form3* results = assess({"70", "175", "30", "2"});
     if (after == QStringLiteral("written over")) {
         for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"})
             find<QLabel>(results, name)->setText(QStringLiteral("ΑΛΛΟ ΚΕΙΜΕΝΟ"));
     } else {
         click(find(results, "Command1"));
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.page<screens::Form2>()));
+        QVERIFY(QTest::qWaitForWindowExposed(&shell().page<screens::Form2>()));
         if (after == QStringLiteral("again"))
             results = enterData({"58", "162", "41", "4"}, true);
         else
-            putOnView(shell, screens::ScreenId::Form3);
+            putOnView(shell(), screens::ScreenId::Form3);
     }
     QVERIFY(results->isVisible());
     const QString pdf = m_out->filePath(QStringLiteral("results.pdf"));
     saveThroughMenu(results, pdf);
-    QVERIFY(m_program->dialogs.informed.isEmpty());
+    QVERIFY(program().dialogs.informed.isEmpty());
     checkResults(pdf, printed);
     const QString text = flowed(pdfLines(pdf)) + u' ' + flowed(pdfDrawnLines(pdf));
     for (const QString& part : absent)
@@ -609,8 +645,47 @@ void PrintingTest::weekOnPaper() {
     screens::Form6* week = showWeek(title);
     const QString pdf = m_out->filePath(QStringLiteral("week.pdf"));
     saveThroughMenu(week, pdf);
-    QVERIFY(m_program->dialogs.informed.isEmpty());
+    QVERIFY(program().dialogs.informed.isEmpty());
     checkWeek(pdf, title);
+}
+
+void PrintingTest::inkWhateverTheDesktopColours_data() {
+    QTest::addColumn<bool>("week");
+    QTest::newRow("results") << false;
+    QTest::newRow("week") << true;
+}
+
+void PrintingTest::inkWhateverTheDesktopColours() {
+    QFETCH(bool, week);
+    const QString title = QStringLiteral("ΜΕΝΟY 1900 ΘΕΡΜΙΔΩΝ");
+    QWidget* screen =
+        week ? static_cast<QWidget*>(showWeek(title)) : assess({"70", "175", "30", "2"});
+    const QString light = m_out->filePath(QStringLiteral("light.pdf"));
+    const QString dark = m_out->filePath(QStringLiteral("dark.pdf"));
+    saveThroughMenu(screen, light);
+    {
+        const DesktopColours colours(darkScheme());
+        saveThroughMenu(screen, dark);
+    }
+    QVERIFY(program().dialogs.informed.isEmpty());
+    // The same page, all of it, and in as much ink.
+    if (week) {
+        checkWeek(dark, title);
+    } else {
+        QStringList shown;
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"})
+            shown << find<QLabel>(screen, name)->text();
+        checkResults(dark, shown);
+    }
+    QCOMPARE(flowed(pdfLines(dark)), flowed(pdfLines(light)));
+    const qsizetype inkLight = inkOn(light);
+    const qsizetype inkDark = inkOn(dark);
+    QVERIFY(inkLight > 0);
+    // A date printed a day later may differ by a few letters.
+    QVERIFY2(inkDark * 100 >= inkLight * 99,
+             qPrintable(QStringLiteral("%1 dark pixels on a dark desktop, %2 on a light one")
+                            .arg(inkDark)
+                            .arg(inkLight)));
 }
 
 void PrintingTest::ctrlPPrints_data() {
@@ -626,11 +701,11 @@ void PrintingTest::ctrlPPrints() {
         week ? static_cast<QWidget*>(showWeek(title)) : assess({"70", "175", "30", "2"});
     QVERIFY(QTest::qWaitForWindowActive(screen));
     const QString pdf = m_out->filePath(QStringLiteral("printed.pdf"));
-    m_program->dialogs.printToPdf = pdf;
+    program().dialogs.printToPdf = pdf;
     QTest::keyClick(screen->focusWidget() ? screen->focusWidget() : screen, Qt::Key_P,
                     Qt::ControlModifier);
-    QCOMPARE(m_program->dialogs.printDialogs, 1);
-    QVERIFY(m_program->dialogs.informed.isEmpty());
+    QCOMPARE(program().dialogs.printDialogs, 1);
+    QVERIFY(program().dialogs.informed.isEmpty());
     if (week) {
         checkWeek(pdf, title);
     } else {
@@ -645,11 +720,11 @@ void PrintingTest::cancelledDialogsWriteNothing() {
     screens::Form3* results = assess({"70", "175", "30", "2"});
     QVERIFY(QTest::qWaitForWindowActive(results));
     QTest::keyClick(results, Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(m_program->dialogs.printDialogs, 1);
+    QCOMPARE(program().dialogs.printDialogs, 1);
     saveThroughMenu(results, QString());
-    QCOMPARE(m_program->dialogs.proposedPaths.size(), 1);
+    QCOMPARE(program().dialogs.proposedPaths.size(), 1);
     QVERIFY(QDir(m_out->path()).isEmpty());
-    QVERIFY(m_program->dialogs.informed.isEmpty());
+    QVERIFY(program().dialogs.informed.isEmpty());
     QVERIFY(results->isVisible());
 }
 
@@ -696,8 +771,8 @@ void PrintingTest::menuEntries() {
     // Esc closes the menu and nothing is asked or written.
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(m_program->dialogs.printDialogs, 0);
-    QVERIFY(m_program->dialogs.proposedPaths.isEmpty());
+    QCOMPARE(program().dialogs.printDialogs, 0);
+    QVERIFY(program().dialogs.proposedPaths.isEmpty());
     QVERIFY(screen->isVisible());
 
     // The first entry prints.
@@ -706,8 +781,8 @@ void PrintingTest::menuEntries() {
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(m_program->dialogs.printDialogs, 1);
-    QVERIFY(m_program->dialogs.proposedPaths.isEmpty());
+    QCOMPARE(program().dialogs.printDialogs, 1);
+    QVERIFY(program().dialogs.proposedPaths.isEmpty());
 }
 
 void PrintingTest::unwritablePath_data() {
@@ -736,9 +811,9 @@ void PrintingTest::unwritablePath() {
     const QString target = out.filePath(path);
     saveThroughMenu(results, target);
 
-    QCOMPARE(m_program->dialogs.titles, QStringList{QStringLiteral("Error")});
-    QCOMPARE(m_program->dialogs.informed.size(), 1);
-    const QString message = m_program->dialogs.informed.first();
+    QCOMPARE(program().dialogs.titles, QStringList{QStringLiteral("Error")});
+    QCOMPARE(program().dialogs.informed.size(), 1);
+    const QString message = program().dialogs.informed.first();
     QVERIFY2(message.startsWith(QStringLiteral("Δεν ήταν δυνατή η αποθήκευση του αρχείου")),
              qPrintable(message));
     QVERIFY(message.contains(QDir::toNativeSeparators(target)));
@@ -833,7 +908,7 @@ void PrintingTest::whatIsAlreadyThere() {
     const QStringList before = tree(out.path());
 
     screens::Form3* results = assess({"70", "175", "30", "2"});
-    m_program->dialogs.answers = answers;
+    program().dialogs.answers = answers;
     {
         std::optional<FileSizeLimit> limit;
         if (there == QStringLiteral("file size limit"))
@@ -841,7 +916,7 @@ void PrintingTest::whatIsAlreadyThere() {
         saveThroughMenu(results, out.filePath(typed));
     }
 
-    const ScriptedDialogs& dialogs = m_program->dialogs;
+    const ScriptedDialogs& dialogs = program().dialogs;
     QCOMPARE(dialogs.confirmed,
              asked ? QStringList{QStringLiteral(
                          "Το αρχείο «report.pdf» υπάρχει ήδη. Θέλετε να αντικατασταθεί;")}
@@ -923,7 +998,7 @@ void PrintingTest::saveDialog() {
                 .fileName()
                 .startsWith(home.path() + u'/'));
 
-    ScriptedDialogs& dialogs = m_program->dialogs;
+    ScriptedDialogs& dialogs = program().dialogs;
     dialogs.realSaveDialogs = true;
     dialogs.typedNames = {typed};
     dialogs.answers = answers;
@@ -962,7 +1037,7 @@ void PrintingTest::saveDialog() {
 void PrintingTest::saveDialogOpensWhereLastLeft() {
     const QDir home(m_home.path());
     QVERIFY(home.mkpath(QStringLiteral("Documents/2026")));
-    ScriptedDialogs& dialogs = m_program->dialogs;
+    ScriptedDialogs& dialogs = program().dialogs;
     dialogs.realSaveDialogs = true;
     dialogs.typedNames = {QStringLiteral("2026/Μάρτιος")};
     screens::Form3* results = assess({"70", "175", "30", "2"});
@@ -1002,7 +1077,7 @@ void PrintingTest::proposedName() {
         week ? static_cast<QWidget*>(showWeek(QStringLiteral("ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ")))
              : assess({"70", "175", "30", "2"});
     saveThroughMenu(screen, QString());
-    QCOMPARE(m_program->dialogs.proposedPaths, QStringList{home.filePath(proposed)});
+    QCOMPARE(program().dialogs.proposedPaths, QStringList{home.filePath(proposed)});
 }
 
 QTEST_MAIN(PrintingTest)

@@ -1,31 +1,17 @@
 #pragma once
 
-// A screen's content on paper. The screen describes what it shows as a PrintedPage; the
-// PagePrinter attached to it offers printing and saving as PDF through Ctrl+P and a context
-// menu, asks the user through the Dialogs seam, and draws the page as a document (the
-// program's name, the heading, the date, then values, lines and a scale or a table, and a
-// caution), never as a picture of the screen.
+// What a page puts on paper, as plain values: the pages fill a PrintedPage, and the rest of
+// printing lays it out, draws it and saves it.
 
-#include <QDate>
 #include <QList>
-#include <QObject>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <optional>
 
-class QAction;
-class QMenu;
-class QPagedPaintDevice;
-class QPoint;
-class QWidget;
-
 namespace screens {
-
-class Dialogs;
 
 /// One of the values a page lists under its heading: what it is and how it reads.
 struct PrintedFact {
@@ -66,51 +52,6 @@ struct PrintedPage {
     QStringList rowHeadings;         ///< the table's headings down
     QList<QStringList> cells;        ///< cells[column][row]; an empty text leaves its cell blank
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-};
-
-/// Sets `device` to A4 in the page's orientation with the printed margins.
-void setUpPage(const PrintedPage& page, QPagedPaintDevice& device);
-
-/// Draws `page`, dated `date`, on the one page of `device`, scaled down to fit if it must be;
-/// false when the device cannot be painted on (its file cannot be written).
-bool paintPage(const PrintedPage& page, QPagedPaintDevice& device, QDate date);
-
-/// The date as printed: the Greek long form, weekday first.
-QString printedDate(QDate date);
-
-/// The file name proposed for `heading`: the heading, without the characters that file
-/// systems refuse, and ".pdf", in the user's Documents folder, or in the home folder when
-/// there is no Documents folder.
-QString proposedPdfPath(const QString& heading);
-
-/// Gives a screen its paper: Ctrl+P prints, and a right-click anywhere on it, the Menu key
-/// or Shift+F10 open a menu offering to print or to save as PDF. Actions and a menu only:
-/// the screen's controls stay as they are.
-class PagePrinter : public QObject {
-    Q_OBJECT
-  public:
-    PagePrinter(QWidget& screen, Dialogs& dialogs, std::function<PrintedPage()> content);
-
-    /// The print dialog, then the page on the printer the user chose (Ctrl+P).
-    void print();
-    /// The save dialog, then the page as a PDF file at the chosen path. A file already there
-    /// is replaced only when the user says so; anything else there (a folder, a device, a
-    /// read-only file) is left as it is and the user is told.
-    void saveAsPdf();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void openMenu(const QPoint& globalPosition);
-    void failed(const QString& text);
-
-    QWidget& m_screen;
-    Dialogs& m_dialogs;
-    std::function<PrintedPage()> m_content;
-    QAction* m_print = nullptr;
-    QAction* m_save = nullptr;
-    QMenu* m_menu = nullptr;
 };
 
 } // namespace screens

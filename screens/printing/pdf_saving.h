@@ -1,0 +1,26 @@
+#pragma once
+
+// Saving a page as a PDF file: the save dialog, the checks on the name the user gives, the
+// writing, and what the user is told when the file cannot be written.
+
+#include "screens/printing/printed_page.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace screens {
+
+class Dialogs;
+
+/// The file name proposed for `heading`: the heading, without the characters that file
+/// systems refuse, and ".pdf", in the user's Documents folder, or in the home folder when
+/// there is no Documents folder.
+QString proposedPdfPath(const QString& heading);
+
+/// Asks through `dialogs`, over `parent`, where to save `page`, and writes it there as a PDF
+/// file. A file already there is replaced only when the user says so; anything else there
+/// (a folder, a device, a read-only file) is left as it is and the user is told.
+void savePdf(QWidget& parent, Dialogs& dialogs, const PrintedPage& page);
+
+} // namespace screens
