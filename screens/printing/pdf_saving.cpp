@@ -90,10 +90,14 @@ QString proposedPdfPath(const QString& heading) {
     name = name.simplified();
     if (name.isEmpty())
         name = QStringLiteral("ΚΑΛΟΖΩΝ");
-    // The file dialog would open a folder that does not exist on the program's working
-    // folder, which the user never chose.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    // Without a home Qt's home folder is the root folder, where nobody but the administrator
+    // may write: the folder the program was started from serves instead.
+    QString folder = QDir::currentPath();
+    if (!qEnvironmentVariableIsEmpty("HOME")) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    }
     return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 

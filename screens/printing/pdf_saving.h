@@ -14,8 +14,9 @@ namespace screens {
 class Dialogs;
 
 /// The file name proposed for `heading`: the heading, without the characters that file
-/// systems refuse, and ".pdf", in the user's Documents folder, or in the home folder when
-/// there is no Documents folder.
+/// systems refuse, and ".pdf", in the user's Documents folder, in the home folder when there
+/// is no Documents folder, and in the working folder when there is no home (HOME unset or
+/// empty).
 QString proposedPdfPath(const QString& heading);
 
 /// Asks through `dialogs`, over `parent`, where to save `page`, and writes it there as a PDF

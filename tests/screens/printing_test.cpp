@@ -312,6 +312,30 @@ class HeedPermissions {
     bool m_read = false;
 };
 
+/// While it lives, the process works in `folder`, and its HOME is `home`, or unset for none.
+class Surroundings {
+  public:
+    Surroundings(const QString& folder, const std::optional<QByteArray>& home)
+        : m_folder(QDir::currentPath()), m_home(qgetenv("HOME")) {
+        if (!QDir::setCurrent(folder))
+            qFatal("cannot work in %s", qPrintable(folder));
+        if (home)
+            qputenv("HOME", *home);
+        else
+            qunsetenv("HOME");
+    }
+    ~Surroundings() {
+        QDir::setCurrent(m_folder);
+        qputenv("HOME", m_home);
+    }
+    Surroundings(const Surroundings&) = delete;
+    Surroundings& operator=(const Surroundings&) = delete;
+
+  private:
+    QString m_folder;
+    QByteArray m_home;
+};
+
 /// A file that was there before a save, as it was.
 const QByteArray OldFile = QByteArrayLiteral("%PDF-1.4 a results page saved last week\n");
 
@@ -1248,30 +1272,51 @@ void PrintingTest::saveDialogOpensWhereLastLeft() {
 void PrintingTest::proposedName_data() {
     QTest::addColumn<bool>("week");
     QTest::addColumn<QString>("documents"); // what ~/Documents is
-    QTest::addColumn<QString>("proposed");  // under the home
+    QTest::addColumn<QString>("home");      // HOME: the test's home, "unset" or "empty"
+    QTest::addColumn<QString>("proposed");  // under the home, or without one the working folder
     QTest::newRow("results") << false << "folder"
+                             << "the test's"
                              << "Documents/" + ResultsHeading + ".pdf";
     QTest::newRow("week") << true << "folder"
+                          << "the test's"
                           << "Documents/ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ.pdf";
-    QTest::newRow("results, no Documents folder") << false << "missing" << ResultsHeading + ".pdf";
+    QTest::newRow("results, no Documents folder") << false << "missing"
+                                                  << "the test's" << ResultsHeading + ".pdf";
     QTest::newRow("week, Documents a file") << true << "file"
+                                            << "the test's"
                                             << "ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ.pdf";
+    QTest::newRow("results, HOME unset") << false << "folder"
+                                         << "unset" << ResultsHeading + ".pdf";
+    QTest::newRow("week, HOME empty") << true << "folder"
+                                      << "empty"
+                                      << "ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ.pdf";
 }
 
 void PrintingTest::proposedName() {
     QFETCH(bool, week);
     QFETCH(QString, documents);
+    QFETCH(QString, home);
     QFETCH(QString, proposed);
-    const QDir home(m_home.path());
+    const QDir testHome(m_home.path());
     if (documents == QStringLiteral("folder"))
-        QVERIFY(home.mkdir(QStringLiteral("Documents")));
+        QVERIFY(testHome.mkdir(QStringLiteral("Documents")));
     if (documents == QStringLiteral("file"))
-        write(home.filePath(QStringLiteral("Documents")), "not a folder");
+        write(testHome.filePath(QStringLiteral("Documents")), "not a folder");
     QWidget* screen =
         week ? static_cast<QWidget*>(showWeek(QStringLiteral("ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ")))
              : assess({"70", "175", "30", "2"});
-    saveThroughMenu(screen, QString());
-    QCOMPARE(program().dialogs.proposedPaths, QStringList{home.filePath(proposed)});
+    {
+        // Started from the output folder, which is neither the home nor the root folder.
+        std::optional<QByteArray> variable = QFile::encodeName(m_home.path());
+        if (home == QStringLiteral("unset"))
+            variable.reset();
+        if (home == QStringLiteral("empty"))
+            variable = QByteArray();
+        const Surroundings started(m_out->path(), variable);
+        saveThroughMenu(screen, QString());
+    }
+    const QDir base(home == QStringLiteral("the test's") ? m_home.path() : m_out->path());
+    QCOMPARE(program().dialogs.proposedPaths, QStringList{base.filePath(proposed)});
 }
 
 QTEST_MAIN(PrintingTest)
