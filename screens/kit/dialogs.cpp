@@ -86,6 +86,13 @@ constexpr std::pair<const char*, QStyle::StandardPixmap> ToolButtons[] = {
     {"detailModeButton", QStyle::SP_FileDialogDetailedView},
 };
 
+/// `folder` when it exists, or else the nearest folder above it that does.
+QString nearestFolder(QString folder) {
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
+}
+
 } // namespace
 
 // Qt keeps every size it draws of an icon in one cache, under a key of the icon's own, and
@@ -101,10 +108,7 @@ bool nameTooLong(const QString& path) {
     const QFileInfo file(path);
     // The limits are the file system's where the name would be made: the nearest folder
     // on the way that exists tells them.
-    QString folder = file.absolutePath();
-    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
-        folder = QFileInfo(folder).absolutePath();
-    const QByteArray where = QFile::encodeName(folder);
+    const QByteArray where = QFile::encodeName(nearestFolder(file.absolutePath()));
     long nameMax = pathconf(where.constData(), _PC_NAME_MAX);
     long pathMax = pathconf(where.constData(), _PC_PATH_MAX);
     if (nameMax <= 0)
@@ -140,7 +144,10 @@ bool Dialogs::confirm(QWidget* parent, const QString& title, const QString& text
 QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& proposedPath) {
     const NoSettings noSettings;
     const QFileInfo proposed(proposedPath);
-    const QString folder = QFileInfo(m_lastFolder).isDir() ? m_lastFolder : proposed.absolutePath();
+    // Qt's dialog would open a folder that does not exist on the program's working folder,
+    // which the user never chose.
+    const QString folder =
+        QFileInfo(m_lastFolder).isDir() ? m_lastFolder : nearestFolder(proposed.absolutePath());
     // On the stack: nothing of the dialog outlives the save.
     SaveDialog dialog(parent, title, folder);
     dialog.setObjectName(QStringLiteral("SaveDialog"));

@@ -23,8 +23,9 @@ class Dialogs {
     /// answer Cancel.
     virtual bool confirm(QWidget* parent, const QString& title, const QString& text);
     /// The file the user chose in a modal save dialog for PDF documents, opened on
-    /// `proposedPath`, or on its name in the folder the last save dialog was left in; empty
-    /// when the user cancelled. The dialog adds ".pdf" to a name typed without it, leaves the
+    /// `proposedPath`, or on its name in the folder the last save dialog was left in, either
+    /// folder, when it is gone, giving way to the nearest one above it that exists; empty when
+    /// the user cancelled. The dialog adds ".pdf" to a name typed without it, leaves the
     /// question whether to replace a file to the caller and keeps nothing in the user's
     /// settings.
     virtual QString saveFileName(QWidget* parent, const QString& title,

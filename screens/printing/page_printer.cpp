@@ -1,7 +1,5 @@
 #include "screens/printing/page_printer.h"
 
-#include "core/personal_data.h"
-#include "screens/kit/controls.h"
 #include "screens/kit/dialogs.h"
 #include "screens/printing/pdf_saving.h"
 #include "screens/printing/report.h"
@@ -72,7 +70,7 @@ void PagePrinter::print() {
     if (!m_dialogs.print(&m_screen, printer))
         return;
     if (!paintPage(page, printer, QDate::currentDate()))
-        m_dialogs.inform(&m_screen, toQString(kalozon::messages::ErrorTitle),
+        m_dialogs.inform(&m_screen, QStringLiteral("Εκτύπωση"),
                          QStringLiteral("Η εκτύπωση δεν ήταν δυνατή. Ελέγξτε τον εκτυπωτή και "
                                         "δοκιμάστε ξανά."));
 }

@@ -31,9 +31,16 @@
 #include <QWindow>
 
 #include <csignal>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
 #include <optional>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -227,6 +234,108 @@ class FileSizeLimit {
     void (*m_handler)(int) = nullptr;
 };
 
+/// Mounts made from here on are this thread's own, unseen by the rest of the machine; false
+/// when the process may not mount.
+bool ownMounts() {
+    static const bool own = unshare(CLONE_NEWNS) == 0 &&
+                            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return own;
+}
+
+/// A small disk of the test's own, 64 KiB of memory mounted on the folder `at`, read-only when
+/// asked, while it lives; seen by this thread alone.
+class SmallDisk {
+  public:
+    SmallDisk(const QString& at, bool readOnly) : m_at(QFile::encodeName(at)) {
+        m_mounted = ownMounts() && mount("kalozon-test", m_at.constData(), "tmpfs",
+                                         readOnly ? MS_RDONLY : 0, "size=64k") == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted)
+            umount2(m_at.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    /// Fills the disk with the file at `path`, to the last byte.
+    bool fill(const QString& path) {
+        QFile filler(path);
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        return true;
+    }
+
+  private:
+    QByteArray m_at;
+    bool m_mounted = false;
+};
+
+/// Marks the folder at `path` as one that nobody, the administrator included, may change.
+bool unchangeable(const QString& path) {
+    const int folder = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0)
+        return false;
+    int flags = 0;
+    bool done = ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
+    flags |= FS_IMMUTABLE_FL;
+    done = done && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
+    close(folder);
+    return done;
+}
+
+/// While it lives, this thread is refused what the permissions of files refuse, as any user
+/// is: the administrator, who runs the tests here, may otherwise write anywhere.
+class HeedPermissions {
+  public:
+    HeedPermissions() {
+        m_read = syscall(SYS_capget, &m_header, m_before) == 0;
+        if (!m_read)
+            return;
+        __user_cap_data_struct heeding[2] = {m_before[0], m_before[1]};
+        heeding[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &m_header, heeding);
+    }
+    ~HeedPermissions() {
+        if (m_read)
+            syscall(SYS_capset, &m_header, m_before);
+    }
+    HeedPermissions(const HeedPermissions&) = delete;
+    HeedPermissions& operator=(const HeedPermissions&) = delete;
+
+  private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_before[2]{};
+    bool m_read = false;
+};
+
+/// While it lives, the process works in `folder`, and its HOME is `home`, or unset for none.
+class Surroundings {
+  public:
+    Surroundings(const QString& folder, const std::optional<QByteArray>& home)
+        : m_folder(QDir::currentPath()), m_home(qgetenv("HOME")) {
+        if (!QDir::setCurrent(folder))
+            qFatal("cannot work in %s", qPrintable(folder));
+        if (home)
+            qputenv("HOME", *home);
+        else
+            qunsetenv("HOME");
+    }
+    ~Surroundings() {
+        QDir::setCurrent(m_folder);
+        qputenv("HOME", m_home);
+    }
+    Surroundings(const Surroundings&) = delete;
+    Surroundings& operator=(const Surroundings&) = delete;
+
+  private:
+    QString m_folder;
+    QByteArray m_home;
+};
+
 /// A file that was there before a save, as it was.
 const QByteArray OldFile = QByteArrayLiteral("%PDF-1.4 a results page saved last week\n");
 
@@ -295,11 +404,14 @@ class PrintingTest : public GuiTest {
     void inkWhateverTheDesktopColours();
     void ctrlPPrints_data();
     void ctrlPPrints();
+    void printerFailureSaidSo();
     void cancelledDialogsWriteNothing();
     void menuEntries_data();
     void menuEntries();
     void unwritablePath_data();
     void unwritablePath();
+    void dialogComesBackWhereItWas_data();
+    void dialogComesBackWhereItWas();
     void whatIsAlreadyThere_data();
     void whatIsAlreadyThere();
     void saveDialog_data();
@@ -716,6 +828,20 @@ void PrintingTest::ctrlPPrints() {
     }
 }
 
+void PrintingTest::printerFailureSaidSo() {
+    screens::Form3* results = assess({"70", "175", "30", "2"});
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    // A printer that cannot take the page: a PDF file in a folder that does not exist.
+    program().dialogs.printToPdf = m_out->filePath(QStringLiteral("missing/printed.pdf"));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QTest::keyClick(results, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(program().dialogs.titles, QStringList{QStringLiteral("Εκτύπωση")});
+    QCOMPARE(program().dialogs.informed,
+             QStringList{QStringLiteral(
+                 "Η εκτύπωση δεν ήταν δυνατή. Ελέγξτε τον εκτυπωτή και δοκιμάστε ξανά.")});
+    QVERIFY(QDir(m_out->path()).isEmpty());
+}
+
 void PrintingTest::cancelledDialogsWriteNothing() {
     screens::Form3* results = assess({"70", "175", "30", "2"});
     QVERIFY(QTest::qWaitForWindowActive(results));
@@ -786,49 +912,143 @@ void PrintingTest::menuEntries() {
 }
 
 void PrintingTest::unwritablePath_data() {
-    QTest::addColumn<QString>("path"); // under the test's output folder
-    QTest::addColumn<QString>("kept"); // a file there before, which must stay as it was
+    QTest::addColumn<QString>("path");   // under the test's output folder
+    QTest::addColumn<QString>("there");  // what the test makes there first
+    QTest::addColumn<QString>("reason"); // after the file's name in the one message; %1 is the
+                                         // output folder
+    const QString noFolder =
+        QStringLiteral("Ο φάκελος «%1» δεν υπάρχει. Επιλέξτε έναν φάκελο που υπάρχει.");
+    const QString noLeave =
+        QStringLiteral("Δεν επιτρέπεται η εγγραφή στο φάκελο «%1». Επιλέξτε άλλο φάκελο.");
     QTest::newRow("folder that does not exist") << "missing/results.pdf"
-                                                << "";
-    QTest::newRow("a file taken for a folder") << "note.txt/results.pdf"
-                                               << "note.txt";
-    QTest::newRow("an existing folder as the file") << "folder.pdf"
-                                                    << "";
+                                                << "" << noFolder.arg(QStringLiteral("%1/missing"));
+    QTest::newRow("a file taken for a folder")
+        << "note.txt/results.pdf"
+        << "note.txt" << noFolder.arg(QStringLiteral("%1/note.txt"));
+    QTest::newRow("an existing folder as the file")
+        << "folder.pdf"
+        << ""
+        << QStringLiteral("Με αυτό το όνομα υπάρχει ήδη κάτι που δεν είναι αρχείο, όπως ένας "
+                          "φάκελος. Δώστε άλλο όνομα.");
+    QTest::newRow("folder without leave to write")
+        << "locked/results.pdf"
+        << "locked folder" << noLeave.arg(QStringLiteral("%1/locked"));
+    QTest::newRow("full disk") << "disk/results.pdf"
+                               << "full disk"
+                               << QStringLiteral("Δεν υπάρχει αρκετός ελεύθερος χώρος στο δίσκο. "
+                                                 "Ελευθερώστε χώρο ή επιλέξτε άλλο δίσκο.");
+    QTest::newRow("read-only disk")
+        << "disk/results.pdf"
+        << "read-only disk"
+        << QStringLiteral("Ο δίσκος επιτρέπει μόνο ανάγνωση. Επιλέξτε άλλο δίσκο.");
+    QTest::newRow("folder that may not change")
+        << "disk/fixed/results.pdf"
+        << "unchangeable folder" << noLeave.arg(QStringLiteral("%1/disk/fixed"));
 }
 
 void PrintingTest::unwritablePath() {
     QFETCH(QString, path);
-    QFETCH(QString, kept);
+    QFETCH(QString, there);
+    QFETCH(QString, reason);
     QDir out(m_out->path());
     QVERIFY(out.mkdir(QStringLiteral("folder.pdf")));
-    if (!kept.isEmpty()) {
-        QFile note(out.filePath(kept));
-        QVERIFY(note.open(QIODevice::WriteOnly));
-        note.write("kept");
+    if (there == QStringLiteral("note.txt"))
+        write(out.filePath(there), "kept");
+    if (there == QStringLiteral("locked folder")) {
+        QVERIFY(out.mkdir(QStringLiteral("locked")));
+        QVERIFY(QFile::setPermissions(out.filePath(QStringLiteral("locked")),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     }
+    std::optional<SmallDisk> disk;
+    if (there.contains(QStringLiteral("disk")) || there.contains(QStringLiteral("unchangeable"))) {
+        QVERIFY(out.mkdir(QStringLiteral("disk")));
+        disk.emplace(out.filePath(QStringLiteral("disk")),
+                     there == QStringLiteral("read-only disk"));
+        if (!disk->mounted())
+            QSKIP("a disk of the test's own needs the right to mount one, the administrator's");
+        if (there == QStringLiteral("full disk"))
+            QVERIFY(disk->fill(out.filePath(QStringLiteral("disk/filler"))));
+        if (there == QStringLiteral("unchangeable folder")) {
+            QVERIFY(out.mkdir(QStringLiteral("disk/fixed")));
+            QVERIFY(unchangeable(out.filePath(QStringLiteral("disk/fixed"))));
+        }
+    }
+    const QStringList before = tree(out.path());
     screens::Form3* results = assess({"70", "175", "30", "2"});
-    const QString before = find<QLabel>(results, "Label1")->text();
+    const QString shown = find<QLabel>(results, "Label1")->text();
     const QString target = out.filePath(path);
-    saveThroughMenu(results, target);
-
-    QCOMPARE(program().dialogs.titles, QStringList{QStringLiteral("Error")});
-    QCOMPARE(program().dialogs.informed.size(), 1);
-    const QString message = program().dialogs.informed.first();
-    QVERIFY2(message.startsWith(QStringLiteral("Δεν ήταν δυνατή η αποθήκευση του αρχείου")),
-             qPrintable(message));
-    QVERIFY(message.contains(QDir::toNativeSeparators(target)));
-    QVERIFY(!QFileInfo(target).isFile());
-    const QStringList left =
-        kept.isEmpty() ? QStringList{"folder.pdf"} : QStringList{"folder.pdf", kept};
-    QCOMPARE(out.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
-    QVERIFY(QDir(out.filePath(QStringLiteral("folder.pdf"))).isEmpty());
-    if (!kept.isEmpty()) {
-        QFile note(out.filePath(kept));
-        QVERIFY(note.open(QIODevice::ReadOnly));
-        QCOMPARE(note.readAll(), QByteArray("kept"));
+    {
+        const HeedPermissions asAUser;
+        saveThroughMenu(results, target);
     }
+
+    const ScriptedDialogs& dialogs = program().dialogs;
+    QCOMPARE(dialogs.titles, QStringList{QStringLiteral("Αποθήκευση ως PDF")});
+    QCOMPARE(dialogs.informed,
+             QStringList{QStringLiteral("Δεν ήταν δυνατή η αποθήκευση του αρχείου «%1». %2")
+                             .arg(QDir::toNativeSeparators(target),
+                                  QString(reason).replace(QStringLiteral("%1"), out.path()))});
+    // The dialog came back on the same folder and name, and its Cancel ended the save.
+    QCOMPARE(dialogs.proposedPaths.size(), 2);
+    QCOMPARE(dialogs.proposedPaths.last(), target);
+    // Nothing new, not even a file written aside, and what was there as it was.
+    QCOMPARE(tree(out.path()), before);
+    if (there == QStringLiteral("note.txt"))
+        QCOMPARE(contents(out.filePath(there)), QByteArray("kept"));
     QVERIFY(results->isVisible());
-    QCOMPARE(find<QLabel>(results, "Label1")->text(), before);
+    QCOMPARE(find<QLabel>(results, "Label1")->text(), shown);
+}
+
+void PrintingTest::dialogComesBackWhereItWas_data() {
+    QTest::addColumn<bool>("fullDisk"); // else a folder two levels deep that does not exist
+    QTest::newRow("full disk") << true;
+    QTest::newRow("folders that do not exist") << false;
+}
+
+void PrintingTest::dialogComesBackWhereItWas() {
+    QFETCH(bool, fullDisk);
+    const QDir out(m_out->path());
+    QVERIFY(QDir(m_home.path()).mkdir(QStringLiteral("Documents")));
+    std::optional<SmallDisk> disk;
+    QString folder = out.filePath(QStringLiteral("missing/deeper"));
+    if (fullDisk) {
+        folder = out.filePath(QStringLiteral("disk"));
+        QVERIFY(out.mkdir(QStringLiteral("disk")));
+        disk.emplace(folder, false);
+        if (!disk->mounted())
+            QSKIP("a disk of the test's own needs the right to mount one, the administrator's");
+        QVERIFY(disk->fill(out.filePath(QStringLiteral("disk/filler"))));
+    }
+    ScriptedDialogs& dialogs = program().dialogs;
+    dialogs.realSaveDialogs = true;
+    // The name typed into the first dialog; the second is taken as it opens, with Enter.
+    dialogs.typedNames = {folder + QStringLiteral("/report"), QString()};
+    saveThroughMenu(assess({"70", "175", "30", "2"}), QString());
+
+    QCOMPARE(dialogs.stuckDialogs, 0);
+    const QString message =
+        QStringLiteral("Δεν ήταν δυνατή η αποθήκευση του αρχείου «%1». ")
+            .arg(QDir::toNativeSeparators(folder + QStringLiteral("/report.pdf")));
+    const QString documents = QDir(m_home.path()).filePath(QStringLiteral("Documents"));
+    if (fullDisk) {
+        // On the same folder and name, which failed the same way again; then Esc.
+        QCOMPARE(dialogs.dialogFolders, (QStringList{documents, folder, folder}));
+        QCOMPARE(dialogs.informed.size(), 2);
+        QVERIFY2(dialogs.informed.first().startsWith(message),
+                 qPrintable(dialogs.informed.first()));
+        QCOMPARE(dialogs.informed.last(), dialogs.informed.first());
+        QCOMPARE(tree(folder), QStringList{QStringLiteral("filler")});
+    } else {
+        // On the same name in the nearest folder there is, where it was written.
+        QCOMPARE(dialogs.dialogFolders, (QStringList{documents, out.path()}));
+        QCOMPARE(dialogs.informed.size(), 1);
+        QVERIFY2(dialogs.informed.first().startsWith(message),
+                 qPrintable(dialogs.informed.first()));
+        QCOMPARE(tree(out.path()), QStringList{QStringLiteral("report.pdf")});
+        QCOMPARE(pdfInfo(out.filePath(QStringLiteral("report.pdf")), QStringLiteral("Pages")),
+                 QStringLiteral("1"));
+    }
 }
 
 void PrintingTest::whatIsAlreadyThere_data() {
@@ -839,7 +1059,7 @@ void PrintingTest::whatIsAlreadyThere_data() {
     QTest::addColumn<bool>("written");        // "report.pdf" is a new page
     QTest::addColumn<QString>("message");     // part of the one message; empty for none
     QTest::addColumn<bool>("dialogAgain");    // the save dialog came back on the name refused
-    const QString checkFolder = QStringLiteral("Ελέγξτε ότι ο φάκελος υπάρχει");
+    const QString tooBig = QStringLiteral("Το αρχείο ξεπερνά το μέγιστο μέγεθος αρχείου");
     const QString notAFile = QStringLiteral("δεν είναι αρχείο");
     const QString readOnly = QStringLiteral("επιτρέπει μόνο ανάγνωση");
     QTest::newRow("new name without .pdf")
@@ -871,7 +1091,7 @@ void PrintingTest::whatIsAlreadyThere_data() {
         << "πολύ μεγάλο" << true;
     QTest::newRow("write failing after the file opened")
         << "report"
-        << "file size limit" << QList<bool>{} << false << false << checkFolder << false;
+        << "file size limit" << QList<bool>{} << false << false << tooBig << true;
 }
 
 void PrintingTest::whatIsAlreadyThere() {
@@ -1054,30 +1274,51 @@ void PrintingTest::saveDialogOpensWhereLastLeft() {
 void PrintingTest::proposedName_data() {
     QTest::addColumn<bool>("week");
     QTest::addColumn<QString>("documents"); // what ~/Documents is
-    QTest::addColumn<QString>("proposed");  // under the home
+    QTest::addColumn<QString>("home");      // HOME: the test's home, "unset" or "empty"
+    QTest::addColumn<QString>("proposed");  // under the home, or without one the working folder
     QTest::newRow("results") << false << "folder"
+                             << "the test's"
                              << "Documents/" + ResultsHeading + ".pdf";
     QTest::newRow("week") << true << "folder"
+                          << "the test's"
                           << "Documents/ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ.pdf";
-    QTest::newRow("results, no Documents folder") << false << "missing" << ResultsHeading + ".pdf";
+    QTest::newRow("results, no Documents folder") << false << "missing"
+                                                  << "the test's" << ResultsHeading + ".pdf";
     QTest::newRow("week, Documents a file") << true << "file"
+                                            << "the test's"
                                             << "ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ.pdf";
+    QTest::newRow("results, HOME unset") << false << "folder"
+                                         << "unset" << ResultsHeading + ".pdf";
+    QTest::newRow("week, HOME empty") << true << "folder"
+                                      << "empty"
+                                      << "ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ.pdf";
 }
 
 void PrintingTest::proposedName() {
     QFETCH(bool, week);
     QFETCH(QString, documents);
+    QFETCH(QString, home);
     QFETCH(QString, proposed);
-    const QDir home(m_home.path());
+    const QDir testHome(m_home.path());
     if (documents == QStringLiteral("folder"))
-        QVERIFY(home.mkdir(QStringLiteral("Documents")));
+        QVERIFY(testHome.mkdir(QStringLiteral("Documents")));
     if (documents == QStringLiteral("file"))
-        write(home.filePath(QStringLiteral("Documents")), "not a folder");
+        write(testHome.filePath(QStringLiteral("Documents")), "not a folder");
     QWidget* screen =
         week ? static_cast<QWidget*>(showWeek(QStringLiteral("ΜΕΝΟY ΚΑΤΑ ΤΗΣ ΥΠΟΤΑΣΗΣ")))
              : assess({"70", "175", "30", "2"});
-    saveThroughMenu(screen, QString());
-    QCOMPARE(program().dialogs.proposedPaths, QStringList{home.filePath(proposed)});
+    {
+        // Started from the output folder, which is neither the home nor the root folder.
+        std::optional<QByteArray> variable = QFile::encodeName(m_home.path());
+        if (home == QStringLiteral("unset"))
+            variable.reset();
+        if (home == QStringLiteral("empty"))
+            variable = QByteArray();
+        const Surroundings started(m_out->path(), variable);
+        saveThroughMenu(screen, QString());
+    }
+    const QDir base(home == QStringLiteral("the test's") ? m_home.path() : m_out->path());
+    QCOMPARE(program().dialogs.proposedPaths, QStringList{base.filePath(proposed)});
 }
 
 QTEST_MAIN(PrintingTest)
