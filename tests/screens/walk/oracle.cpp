@@ -346,7 +346,7 @@ void Walk::compare(qint64 elapsed) {
     // Keys carry the real time, so a step over which the machine stalled for the better part
     // of a double-click interval cannot say what was the rest of a gesture.
     if (elapsed > QGuiApplication::styleHints()->mouseDoubleClickInterval() - 100) {
-        ++m_unjudged;
+        ++m_stalled;
         log(QStringLiteral("  the step took %1 ms and the two differ: not judged; both start "
                            "afresh")
                 .arg(elapsed));

@@ -16,6 +16,12 @@ namespace {
 
 constexpr int KeptActions = 24;
 
+// The share of a walk's steps, in per cent, that may go unjudged. The default walk leaves none
+// unjudged in any of its registrations, and long walks on a loaded machine about one in twenty
+// thousand, while steps the machine stalls over come to a few in a thousand at worst; a walk
+// with more than this proves less than its length says.
+constexpr qint64 UnjudgedCeilingPercent = 1;
+
 } // namespace
 
 Walk::Walk(quint64 seed, qint64 steps, bool keepGoing)
@@ -49,8 +55,12 @@ QString Walk::run() {
             m_restart = false;
         }
     }
-    qInfo("walk: %lld steps, %d pairs of programs, %lld broken rules, %d steps not judged",
-          qlonglong(m_step), m_programs, qlonglong(reports.size()), m_unjudged);
+    qInfo("walk: %lld steps, %d pairs of programs, %lld broken rules, %d steps not judged (%d "
+          "with nothing to act on, %d stalled and apart; at most %lld may be)",
+          qlonglong(m_step), m_programs, qlonglong(reports.size()), m_idle + m_stalled, m_idle,
+          m_stalled, qlonglong(m_steps * UnjudgedCeilingPercent / 100));
+    if (const QString over = ceilingReport(); !over.isEmpty())
+        reports << over;
     return reports.join(u'\n');
 }
 
@@ -159,6 +169,10 @@ void Walk::step() {
     act();
     flushAfter();
     balanceScript();
+    if (m_script.isEmpty()) {
+        ++m_idle;
+        log(QStringLiteral("  nothing to act on: not judged"));
+    }
     if (closeList(*m_main, true))
         log(QStringLiteral("  Esc closes the open list"));
     settle();
@@ -201,6 +215,26 @@ QString Walk::report() const {
     for (const QString& a : m_actions)
         text += QStringLiteral("\n    ") + a;
     return text;
+}
+
+// More steps left unjudged than the ceiling allows, named with their count and kinds; or
+// nothing.
+QString Walk::ceilingReport() const {
+    const qint64 ceiling = m_steps * UnjudgedCeilingPercent / 100;
+    const qint64 unjudged = qint64(m_idle) + m_stalled;
+    if (unjudged <= ceiling)
+        return {};
+    return QStringLiteral("%1 of the walk's %2 steps went unjudged, more than the ceiling of %3 "
+                          "(%4% of the steps): in %5 the action found nothing to act on, after "
+                          "%6 the two programs differed and the machine had stalled over the step\n"
+                          "  walk KALOZON_WALK_SEED=%7 KALOZON_WALK_STEPS=%2")
+        .arg(unjudged)
+        .arg(m_steps)
+        .arg(ceiling)
+        .arg(UnjudgedCeilingPercent)
+        .arg(m_idle)
+        .arg(m_stalled)
+        .arg(m_seed);
 }
 
 } // namespace walk

@@ -11,11 +11,13 @@
 // clicks; the twin is given the same answers at once. After every action the two must look
 // alike, control by control, and each must keep the program's rules besides: every page change
 // is a way the screen table gives a control that acted (or the frame's close), the results are
-// the assessment's for the texts the data-entry screen held, and the rest of check().
+// the assessment's for the texts the data-entry screen held, and the rest of check(). A step
+// that tests nothing (its action found nothing to act on) or that the oracle cannot judge (the
+// two differ after the machine stalled over it) is counted, and too many of them fail the walk.
 //
 // This header declares what the walk's units share; each includes it and nothing of the others:
-//   walk.cpp      the programs, the step (the program's turn, the twin's, the rules), the log
-//                 and the report;
+//   walk.cpp      the programs, the step (the program's turn, the twin's, the rules), the log,
+//                 the reports and the ceiling on unjudged steps;
 //   actions.cpp   what a person does: clicks, double and triple clicks, bursts, typing, keys
 //                 pressed and held, lists by mouse and keyboard, mouse moves, the frame's close;
 //   delivery.cpp  how input reaches each program: the turns, what the twin gets and what the
@@ -142,7 +144,8 @@ class Walk : public QObject {
     Walk(quint64 seed, qint64 steps, bool keepGoing);
     ~Walk() override;
 
-    /// Walks the given number of steps; the reports of the broken rules, or nothing.
+    /// Walks the given number of steps; the reports of the broken rules and of too many steps
+    /// left unjudged, or nothing.
     QString run();
 
     // Called by the dialogs (boxes.cpp)
@@ -175,6 +178,7 @@ class Walk : public QObject {
     void fail(const QString& what);
     void log(const QString& action);
     QString report() const;
+    QString ceilingReport() const;
 
     // Inputs and actions (actions.cpp)
     Input mouseAt(QEvent::Type type, QPoint global, int time);
@@ -238,7 +242,9 @@ class Walk : public QObject {
     bool m_keepGoing;
     qint64 m_step = 0;
     int m_programs = 0;
-    int m_unjudged = 0;
+    // Steps not judged, which the ceiling in walk.cpp bounds:
+    int m_idle = 0;    // the action found nothing to act on, and nothing reached the program
+    int m_stalled = 0; // the two programs differed after a step the machine stalled over
     std::deque<QString> m_actions;
     QString m_failure;
     bool m_restart = false;
