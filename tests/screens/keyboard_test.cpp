@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -194,30 +195,39 @@ QColor backgroundOf(QWidget* control) {
     return control->palette().color(control->backgroundRole());
 }
 
-/// A dark scheme whose every colour differs from the light one's.
-QPalette darkScheme() {
+/// The most that one colour can stand apart from every colour of `colours` at once: 3:1
+/// from both of two colours is out of reach where they stand less than 9:1 apart with no
+/// room beyond either (peach on a dark grey).
+double bestApart(std::initializer_list<QColor> colours) {
+    double best = 1;
+    for (int step = 0; step <= 1000; ++step) {
+        const double l = step / 1000.0;
+        double weakest = 21;
+        for (const QColor& c : colours) {
+            const double lc = luminance(c);
+            weakest = std::min(weakest, (std::max(l, lc) + 0.05) / (std::min(l, lc) + 0.05));
+        }
+        best = std::max(best, weakest);
+    }
+    return best;
+}
+
+/// A common dark scheme of the desktop, qt6ct's "darker": light text on dark grey, a deep
+/// blue highlight.
+QPalette darkerScheme() {
+    // Role by role, in the order of QPalette::ColorRole.
+    static const char* const active[] = {
+        "#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
+        "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+        "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
+    static_assert(std::size(active) == QPalette::NColorRoles);
     QPalette dark;
-    const std::pair<QPalette::ColorRole, QColor> roles[] = {
-        {QPalette::Window, QColor(0x2A, 0x2E, 0x32)},
-        {QPalette::WindowText, QColor(0xEE, 0xEE, 0xEC)},
-        {QPalette::Base, QColor(0x1B, 0x1E, 0x20)},
-        {QPalette::AlternateBase, QColor(0x23, 0x26, 0x29)},
-        {QPalette::Text, QColor(0xEC, 0xEC, 0xEA)},
-        {QPalette::Button, QColor(0x31, 0x36, 0x3B)},
-        {QPalette::ButtonText, QColor(0xFC, 0xFC, 0xF0)},
-        {QPalette::BrightText, QColor(0xFF, 0x80, 0x80)},
-        {QPalette::Light, QColor(0x40, 0x46, 0x4C)},
-        {QPalette::Midlight, QColor(0x38, 0x3D, 0x42)},
-        {QPalette::Mid, QColor(0x25, 0x28, 0x2B)},
-        {QPalette::Dark, QColor(0x14, 0x16, 0x18)},
-        {QPalette::Shadow, QColor(0x08, 0x08, 0x08)},
-        {QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9)},
-        {QPalette::HighlightedText, QColor(0x10, 0x10, 0x10)},
-        {QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3B)},
-        {QPalette::ToolTipText, QColor(0xFC, 0xFC, 0xF0)},
-    };
-    for (const auto& [role, colour] : roles)
-        dark.setColor(role, colour);
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        dark.setColor(QPalette::ColorRole(role), QColor::fromString(active[role]));
+    // Disabled texts are grey.
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     return dark;
 }
 
@@ -532,49 +542,61 @@ void KeyboardTest::focusMarkShows_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QColor>("highlight"); // the desktop's highlight, or invalid for its own
+    QTest::addColumn<bool>("dark");        // on the dark desktop rather than the light one
 
     const QList<screens::Kind> focusable{screens::Kind::Button, screens::Kind::TextBox,
                                          screens::Kind::Radio, screens::Kind::ComboBox,
                                          screens::Kind::PictureBox};
-    for (int form = 1; form <= 7; ++form)
-        for (const screens::Control& c : tableOf(form))
-            if (c.tab >= 0 && focusable.contains(c.kind))
-                QTest::addRow("Form%d.%s", form, qPrintable(toQString(c.name)))
-                    << form << toQString(c.name) << QColor();
+    for (const bool dark : {false, true})
+        for (int form = 1; form <= 7; ++form)
+            for (const screens::Control& c : tableOf(form))
+                if (c.tab >= 0 && focusable.contains(c.kind))
+                    QTest::addRow("Form%d.%s%s", form, qPrintable(toQString(c.name)),
+                                  dark ? ", dark desktop" : "")
+                        << form << toQString(c.name) << QColor() << dark;
     // The mark takes the desktop's highlight, whatever it is.
-    QTest::newRow("Form2.Text4, an orange highlight") << 2 << "Text4" << QColor(0xE0, 0x70, 0x00);
+    QTest::newRow("Form2.Text4, an orange highlight")
+        << 2 << "Text4" << QColor(0xE0, 0x70, 0x00) << false;
     QTest::newRow("Form2.Option1, a magenta highlight")
-        << 2 << "Option1" << QColor(0xB0, 0x00, 0xB0);
+        << 2 << "Option1" << QColor(0xB0, 0x00, 0xB0) << false;
     QTest::newRow("Form4.Command1, a green highlight")
-        << 4 << "Command1" << QColor(0x00, 0x90, 0x40);
-    QTest::newRow("Form4.Picture1, a red highlight") << 4 << "Picture1" << QColor(0xD0, 0x10, 0x20);
+        << 4 << "Command1" << QColor(0x00, 0x90, 0x40) << false;
+    QTest::newRow("Form4.Picture1, a red highlight")
+        << 4 << "Picture1" << QColor(0xD0, 0x10, 0x20) << false;
     QTest::newRow("Form5.Combo1, a dark blue highlight")
-        << 5 << "Combo1" << QColor(0x10, 0x20, 0x80);
+        << 5 << "Combo1" << QColor(0x10, 0x20, 0x80) << false;
 }
 
 void KeyboardTest::focusMarkShows() {
     QFETCH(int, form);
     QFETCH(QString, control);
     QFETCH(QColor, highlight);
+    QFETCH(bool, dark);
 
-    if (highlight.isValid()) {
-        QPalette scheme = m_scheme;
+    QPalette scheme = dark ? darkerScheme() : m_scheme;
+    if (highlight.isValid())
         scheme.setColor(QPalette::Highlight, highlight);
-        useScheme(scheme);
-    }
+    useScheme(scheme);
     QVERIFY2(reach(form, control), qPrintable(focusName()));
     QWidget* w = find(&screen(form), qPrintable(control));
     const QColor wanted = w->palette().color(QPalette::Highlight);
-    if (highlight.isValid())
-        QCOMPARE(wanted, highlight);
+    QCOMPARE(wanted, scheme.color(QPalette::Highlight));
 
     const Mark mark = findMark(w, wanted);
     QVERIFY2(mark.complaint.isEmpty(), qPrintable(mark.complaint));
+    // It stands out from the control and from the screen around it; where no colour can
+    // stand 3:1 from both, it stands as far from both as the best colour would, within a
+    // hundredth.
     const QColor behind = backgroundOf(w);
-    QVERIFY2(contrast(mark.colour, behind) >= 3,
-             qPrintable(QStringLiteral("%1 on %2: %3")
-                            .arg(mark.colour.name(), behind.name())
-                            .arg(contrast(mark.colour, behind))));
+    const QColor around = w->parentWidget()->palette().color(QPalette::Window);
+    const double best = bestApart({behind, around});
+    const double enough = best >= 3 ? 3 : best * 0.99;
+    for (const QColor& ground : {behind, around})
+        QVERIFY2(contrast(mark.colour, ground) >= enough,
+                 qPrintable(QStringLiteral("%1 on %2: %3, not %4")
+                                .arg(mark.colour.name(), ground.name())
+                                .arg(contrast(mark.colour, ground), 0, 'f', 2)
+                                .arg(enough, 0, 'f', 2)));
 
     // Where the focus can go on, the mark goes with it.
     tab(&screen(form));
@@ -664,7 +686,7 @@ void KeyboardTest::systemColoursFollowTheScheme() {
 
     screens::Screen& page = putOnView(shell(), screenNumbered(form));
     QWidget* w = control.isEmpty() ? &page : find(&page, qPrintable(control));
-    const QPalette light = m_scheme, dark = darkScheme();
+    const QPalette light = m_scheme, dark = darkerScheme();
     const auto wanted = [&](const QPalette& scheme) {
         return schemeRole < 0 ? fixed : scheme.color(QPalette::ColorRole(schemeRole));
     };
