@@ -54,4 +54,9 @@ QColor shadeStandingOut(const QColor& colour, std::initializer_list<QColor> behi
     return best;
 }
 
+QColor blackOrWhite(const QColor& ground) {
+    const QColor black(Qt::black), white(Qt::white);
+    return contrast(black, ground) >= contrast(white, ground) ? black : white;
+}
+
 } // namespace screens

@@ -1,8 +1,8 @@
 #pragma once
 
 // How far apart colours stand for the eye, and the colours that stand far enough apart: a
-// focus mark on the control and the screen around it. Contrast is the ratio of relative
-// luminances of the Web Content Accessibility Guidelines.
+// text on its ground, a focus mark on the control and the screen around it. Contrast is the
+// ratio of relative luminances of the Web Content Accessibility Guidelines.
 
 #include <QColor>
 
@@ -10,6 +10,8 @@
 
 namespace screens {
 
+/// Text reads on its ground from this contrast on.
+inline constexpr double TextContrast = 4.5;
 /// A mark or an edge is seen against what lies around it from this contrast on.
 inline constexpr double MarkContrast = 3;
 
@@ -25,5 +27,8 @@ double contrast(const QColor& a, const QColor& b);
 /// `enough` apart from each of `behind`; where no shade does, the shade whose weakest contrast
 /// with them is the greatest.
 QColor shadeStandingOut(const QColor& colour, std::initializer_list<QColor> behind, double enough);
+
+/// Black or white, whichever stands further from `ground`.
+QColor blackOrWhite(const QColor& ground);
 
 } // namespace screens

@@ -1,11 +1,13 @@
 // Without a mouse and without good eyes: the pyramid revealed from the keyboard, the activity
 // legend beside the focused box, what a screen reader hears of the buttons and of the week's
-// cells, a focus mark that can be seen on every control that takes the focus, and colours
-// that follow the desktop's scheme while the program runs.
+// cells, a focus mark that can be seen on every control that takes the focus, texts that read
+// on a dark desktop as on a light one, and colours that follow the desktop's scheme while the
+// program runs.
 
 #include "content/menu_catalogue.h"
 #include "gui_test.h"
 #include "screen_test_support.h"
+#include "screens/kit/widgets.h"
 #include "screens/pages/form1.h"
 #include "screens/pages/form2.h"
 #include "screens/pages/form3.h"
@@ -19,8 +21,12 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
@@ -212,6 +218,64 @@ double bestApart(std::initializer_list<QColor> colours) {
     return best;
 }
 
+/// The text a control shows, or none for a picture.
+QString textOf(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* box = qobject_cast<QLineEdit*>(w))
+        return box->text();
+    if (auto* list = qobject_cast<QComboBox*>(w))
+        return list->currentText();
+    return {};
+}
+
+/// Where `w` writes its text, in the window's pixels: inside its frame and clear of any focus
+/// mark, beside a radio button's dot, in a list's field.
+QRect textArea(QWidget* w) {
+    QRect area = w->rect();
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        area = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+        area = list->lineEdit()->geometry();
+    }
+    // A button's mark lies two pixels in, inside the style's outline; a pixel more for ease.
+    constexpr int Clear = 2 + screens::FocusMarkWidth + 1;
+    area = area.adjusted(Clear, Clear, -Clear, -Clear);
+    return {w->mapTo(w->window(), area.topLeft()), area.size()};
+}
+
+/// A text as a person sees it: what lies behind it (the middle colour of its area by
+/// lightness: the ground, or the middle of a shaded face) and the pixel standing furthest
+/// from that, the core of a letter.
+struct Reading {
+    QColor text, back;
+    double contrast = 1;
+};
+
+Reading readingOf(const QImage& image, const QRect& area) {
+    const double ratio = image.devicePixelRatio();
+    QList<QColor> colours;
+    for (int y = static_cast<int>(area.top() * ratio); y < (area.bottom() + 1) * ratio; ++y)
+        for (int x = static_cast<int>(area.left() * ratio); x < (area.right() + 1) * ratio; ++x)
+            colours << image.pixelColor(x, y);
+    if (colours.isEmpty())
+        return {};
+    const auto middle = colours.begin() + colours.size() / 2;
+    std::nth_element(colours.begin(), middle, colours.end(),
+                     [](const QColor& a, const QColor& b) { return luminance(a) < luminance(b); });
+    Reading reading{*middle, *middle, 1};
+    for (const QColor& c : std::as_const(colours))
+        if (const double apart = contrast(c, reading.back); apart > reading.contrast) {
+            reading.text = c;
+            reading.contrast = apart;
+        }
+    return reading;
+}
+
 /// A common dark scheme of the desktop, qt6ct's "darker": light text on dark grey, a deep
 /// blue highlight.
 QPalette darkerScheme() {
@@ -238,11 +302,23 @@ void useScheme(const QPalette& scheme) {
     QCoreApplication::sendPostedEvents();
 }
 
+/// A colour a control shows: one of the desktop's scheme, or one fixed whatever the scheme.
+/// With neither, any colour but the one it shows on the light desktop.
+struct Shade {
+    int role = -1; ///< the desktop's role it shows, or -1
+    QColor fixed;
+
+    QColor in(const QPalette& scheme) const {
+        return role >= 0 ? scheme.color(QPalette::ColorRole(role)) : fixed;
+    }
+};
+
 enum class Arrival { Start, EntryByKeyboard, EntryByMouse, Results, Menus, Health, Week, Credits };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Arrival)
+Q_DECLARE_METATYPE(Shade)
 
 class KeyboardTest : public GuiTest {
     Q_OBJECT
@@ -264,6 +340,8 @@ class KeyboardTest : public GuiTest {
     void focusMarkShows();
     void focusMarkOnArrival_data();
     void focusMarkOnArrival();
+    void textsReadOnADarkDesktop_data();
+    void textsReadOnADarkDesktop();
     void systemColoursFollowTheScheme_data();
     void systemColoursFollowTheScheme();
 
@@ -271,6 +349,7 @@ class KeyboardTest : public GuiTest {
     screens::Screen& screen(int number) { return shell().page(screenNumbered(number)); }
     [[nodiscard]] bool arrive(Arrival how);
     [[nodiscard]] bool reach(int form, const QString& control);
+    [[nodiscard]] bool arriveWithTexts(int form);
     QWidget* level(int k) {
         return shell().page<screens::Form4>().findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
     }
@@ -362,6 +441,39 @@ bool KeyboardTest::reach(int form, const QString& control) {
         press(page, Qt::Key_Space);
     }
     return tabTo(page, control);
+}
+
+/// Gets to `Form<form>` with every text it can show on view: values typed and the activity
+/// legend beside them, the results they give, a body type's advice, a week's menu.
+bool KeyboardTest::arriveWithTexts(int form) {
+    static const Arrival arrivals[] = {
+        Arrival::Start,  Arrival::EntryByMouse, Arrival::EntryByMouse, Arrival::Menus,
+        Arrival::Health, Arrival::Week,         Arrival::Credits};
+    if (!arrive(arrivals[form - 1]))
+        return false;
+    if (form == 2 || form == 3) {
+        screens::Form2& entry = shell().page<screens::Form2>();
+        const QStringList typed{"70", "175", "30", "2"};
+        for (int i = 0; i < 4; ++i) {
+            QWidget* box = find(&entry, qPrintable(QStringLiteral("Text%1").arg(i + 1)));
+            click(box);
+            type(box, typed[i]);
+        }
+        if (form == 2) {
+            // The legend stays once the box has been left; a box with the focus would show
+            // its cursor, drawn in the ground's inverse, over what it reads.
+            click(find(&entry, "Option1"));
+            return find(&entry, "Label12")->isVisible() && focusName() == "Option1";
+        }
+        click(find(&entry, "Command1"));
+        return shell().onView() == &shell().page<screens::Form3>();
+    }
+    if (form == 5) {
+        screens::Form5& health = shell().page<screens::Form5>();
+        QTest::keyClick(find(&health, "Combo1"), Qt::Key_Down);
+        return !find<QLabel>(&health, "Label4")->text().isEmpty();
+    }
+    return true;
 }
 
 // --- The pyramid ---------------------------------------------------------------------------
@@ -633,76 +745,137 @@ void KeyboardTest::focusMarkOnArrival() {
     QVERIFY(contrast(mark.colour, backgroundOf(w)) >= 3);
 }
 
+// --- Texts on a dark desktop ----------------------------------------------------------------
+
+void KeyboardTest::textsReadOnADarkDesktop_data() {
+    QTest::addColumn<int>("form");
+
+    for (int form = 1; form <= 7; ++form)
+        QTest::addRow("Form%d", form) << form;
+}
+
+void KeyboardTest::textsReadOnADarkDesktop() {
+    QFETCH(int, form);
+
+    useScheme(darkerScheme());
+    QVERIFY(arriveWithTexts(form));
+    screens::Screen& page = screen(form);
+    const QImage image = page.window()->grab().toImage();
+    QStringList faint;
+    int read = 0;
+    for (const screens::Control& c : tableOf(form)) {
+        QWidget* w = find(&page, qPrintable(toQString(c.name)));
+        const QString text = textOf(w).simplified();
+        if (!w->isVisible() || text.isEmpty())
+            continue;
+        ++read;
+        // Where the layout fixes both colours the desktop has no say: such a text reads as
+        // well as its two colours do (they may stand closer than 4.5:1), within what the
+        // letters' edges lose to the ground.
+        constexpr double Enough = 4.5;
+        const bool laidOut =
+            c.back.role == screens::Colour::Role::Rgb && c.fore.role == screens::Colour::Role::Rgb;
+        const double designed = contrast(QColor::fromRgb(c.fore.rgb), QColor::fromRgb(c.back.rgb));
+        const double enough = laidOut ? std::min(Enough, designed) * 0.97 : Enough;
+        const Reading seen = readingOf(image, textArea(w));
+        if (seen.contrast < enough)
+            faint << QStringLiteral("%1 \"%2\": %3 on %4, %5:1")
+                         .arg(toQString(c.name), text.left(20), seen.text.name(), seen.back.name())
+                         .arg(seen.contrast, 0, 'f', 2);
+    }
+    QVERIFY(read > 0);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+}
+
 // --- Colours of the desktop's scheme ---------------------------------------------------------
 
 void KeyboardTest::systemColoursFollowTheScheme_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("control"); // empty for the screen itself
     QTest::addColumn<QPalette::ColorRole>("role");
-    QTest::addColumn<int>("schemeRole"); // the desktop's colour it shows, or -1 for `fixed`
-    QTest::addColumn<QColor>("fixed");
+    QTest::addColumn<Shade>("light"); // what it shows on the light desktop
+    QTest::addColumn<Shade>("dark");  // and on the dark one
 
-    const auto follows = [](QPalette::ColorRole desktop) { return int(desktop); };
+    const auto desktop = [](QPalette::ColorRole role) { return Shade{int(role), {}}; };
+    const auto fixed = [](QColor colour) { return Shade{-1, colour}; };
+    const Shade black = fixed(Qt::black);
     QTest::newRow("Form1 background: the workspace")
-        << 1 << "" << QPalette::Window << follows(QPalette::Dark) << QColor();
+        << 1 << "" << QPalette::Window << desktop(QPalette::Dark) << desktop(QPalette::Dark);
     QTest::newRow("Form1.Label1 background: the workspace")
-        << 1 << "Label1" << QPalette::Window << follows(QPalette::Dark) << QColor();
-    QTest::newRow("Form1.Label1 text: fixed")
-        << 1 << "Label1" << QPalette::WindowText << -1 << QColor(0x00, 0x40, 0x40);
-    QTest::newRow("Form1.Command2 caption: button text")
-        << 1 << "Command2" << QPalette::ButtonText << follows(QPalette::ButtonText) << QColor();
+        << 1 << "Label1" << QPalette::Window << desktop(QPalette::Dark) << desktop(QPalette::Dark);
+    QTest::newRow("Form1.Label1 text: fixed, lighter where it would not read")
+        << 1 << "Label1" << QPalette::WindowText << fixed(QColor(0x00, 0x40, 0x40)) << Shade{};
+    QTest::newRow("Form1.Command2 caption: button text, black where white would not read")
+        << 1 << "Command2" << QPalette::ButtonText << desktop(QPalette::ButtonText) << black;
     QTest::newRow("Form1.Command2 face: fixed")
-        << 1 << "Command2" << QPalette::Button << -1 << QColor(0xFF, 0xC0, 0x80);
+        << 1 << "Command2" << QPalette::Button << fixed(QColor(0xFF, 0xC0, 0x80))
+        << fixed(QColor(0xFF, 0xC0, 0x80));
     QTest::newRow("Form2 background: fixed")
-        << 2 << "" << QPalette::Window << -1 << QColor(0x80, 0x80, 0x00);
-    QTest::newRow("Form2.Label1 text: button text unless told")
-        << 2 << "Label1" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
-    QTest::newRow("Form2.Option1 text: button text unless told")
-        << 2 << "Option1" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
+        << 2 << "" << QPalette::Window << fixed(QColor(0x80, 0x80, 0x00))
+        << fixed(QColor(0x80, 0x80, 0x00));
+    QTest::newRow("Form2.Label1 text: button text unless told, black on peach")
+        << 2 << "Label1" << QPalette::WindowText << desktop(QPalette::ButtonText) << black;
+    QTest::newRow("Form2.Option1 text: button text unless told, black on olive")
+        << 2 << "Option1" << QPalette::WindowText << desktop(QPalette::ButtonText) << black;
+    QTest::newRow("Form2.Command3 caption: button text, which reads on brown")
+        << 2 << "Command3" << QPalette::ButtonText << desktop(QPalette::ButtonText)
+        << desktop(QPalette::ButtonText);
     QTest::newRow("Form2.Text4 field: fixed")
-        << 2 << "Text4" << QPalette::Base << -1 << QColor(0xFF, 0xFF, 0xC0);
+        << 2 << "Text4" << QPalette::Base << fixed(QColor(0xFF, 0xFF, 0xC0))
+        << fixed(QColor(0xFF, 0xFF, 0xC0));
+    QTest::newRow("Form2.Text4 typed text: the desktop's, black on cream")
+        << 2 << "Text4" << QPalette::Text << desktop(QPalette::Text) << black;
     QTest::newRow("Form3.Command3 face: the workspace")
-        << 3 << "Command3" << QPalette::Button << follows(QPalette::Dark) << QColor();
+        << 3 << "Command3" << QPalette::Button << desktop(QPalette::Dark)
+        << desktop(QPalette::Dark);
+    QTest::newRow("Form3.Command3 caption: button text, on the workspace")
+        << 3 << "Command3" << QPalette::ButtonText << desktop(QPalette::ButtonText)
+        << desktop(QPalette::ButtonText);
     QTest::newRow("Form4.Combo1 field: the desktop's base")
-        << 4 << "Combo1" << QPalette::Base << follows(QPalette::Base) << QColor();
-    QTest::newRow("Form5.Label2 text: highlighted text")
-        << 5 << "Label2" << QPalette::WindowText << follows(QPalette::HighlightedText) << QColor();
-    QTest::newRow("Form5.Label3 text: button text")
-        << 5 << "Label3" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
-    QTest::newRow("Form6.Label1 text: highlighted text")
-        << 6 << "Label1" << QPalette::WindowText << follows(QPalette::HighlightedText) << QColor();
+        << 4 << "Combo1" << QPalette::Base << desktop(QPalette::Base) << desktop(QPalette::Base);
+    QTest::newRow("Form5.Label2 text: highlighted text, black on lilac")
+        << 5 << "Label2" << QPalette::WindowText << desktop(QPalette::HighlightedText) << black;
+    QTest::newRow("Form5.Label3 text: button text, black on lilac")
+        << 5 << "Label3" << QPalette::WindowText << desktop(QPalette::ButtonText) << black;
+    QTest::newRow("Form6.Label1 text: highlighted text, which reads on green")
+        << 6 << "Label1" << QPalette::WindowText << desktop(QPalette::HighlightedText)
+        << desktop(QPalette::HighlightedText);
     QTest::newRow("Form6.Label1 background: fixed")
-        << 6 << "Label1" << QPalette::Window << -1 << QColor(0x00, 0x80, 0x00);
+        << 6 << "Label1" << QPalette::Window << fixed(QColor(0x00, 0x80, 0x00))
+        << fixed(QColor(0x00, 0x80, 0x00));
     QTest::newRow("Form6.Image2 border: button text")
-        << 6 << "Image2" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
+        << 6 << "Image2" << QPalette::WindowText << desktop(QPalette::ButtonText)
+        << desktop(QPalette::ButtonText);
 }
 
 void KeyboardTest::systemColoursFollowTheScheme() {
     QFETCH(int, form);
     QFETCH(QString, control);
     QFETCH(QPalette::ColorRole, role);
-    QFETCH(int, schemeRole);
-    QFETCH(QColor, fixed);
+    QFETCH(Shade, light);
+    QFETCH(Shade, dark);
 
     screens::Screen& page = putOnView(shell(), screenNumbered(form));
     QWidget* w = control.isEmpty() ? &page : find(&page, qPrintable(control));
-    const QPalette light = m_scheme, dark = darkerScheme();
-    const auto wanted = [&](const QPalette& scheme) {
-        return schemeRole < 0 ? fixed : scheme.color(QPalette::ColorRole(schemeRole));
-    };
-    if (schemeRole >= 0)
-        QVERIFY(wanted(light) != wanted(dark));
-    QCOMPARE(w->palette().color(role), wanted(light));
+    const QPalette lightScheme = m_scheme, darkScheme = darkerScheme();
+    const QColor inLight = light.in(lightScheme), inDark = dark.in(darkScheme);
+    if (light.role >= 0 && dark.role >= 0)
+        QVERIFY(inLight != inDark);
+    QCOMPARE(w->palette().color(role), inLight);
 
-    useScheme(dark);
-    QCOMPARE(w->palette().color(role), wanted(dark));
+    useScheme(darkScheme);
+    if (inDark.isValid())
+        QCOMPARE(w->palette().color(role), inDark);
+    else
+        QVERIFY(w->palette().color(role) != inLight);
     if (control.isEmpty()) {
         // What shows of the bare background, too.
         const QImage pixels = page.grab(QRect(1, page.height() - 3, 2, 2)).toImage();
-        QCOMPARE(pixels.pixelColor(0, 0), wanted(dark));
+        QCOMPARE(pixels.pixelColor(0, 0), inDark);
     }
-    useScheme(light);
-    QCOMPARE(w->palette().color(role), wanted(light));
+    // Back on the light desktop, everything is as it was.
+    useScheme(lightScheme);
+    QCOMPARE(w->palette().color(role), inLight);
 }
 
 QTEST_MAIN(KeyboardTest)
