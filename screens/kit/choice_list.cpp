@@ -61,15 +61,12 @@ void ChoiceList::paintEvent(QPaintEvent* event) {
     if (!hasFocus())
         return;
     // The field covers all but the box's outermost two pixels, which the mark takes; it lies
-    // beside the field, the arrow's button and the screen around the box.
+    // between the field and the screen around the box. The arrow's button beside its end is
+    // the desktop's, drawn to go with its field.
     QPainter painter(this);
-    const QPalette& colours = palette();
-    const QWidget* around = parentWidget();
     drawFocusMark(
         painter, rect(),
-        focusMarkColour(colours, {colours.color(QPalette::Base), colours.color(QPalette::Button),
-                                  around ? around->palette().color(QPalette::Window)
-                                         : colours.color(QPalette::Window)}));
+        focusMarkColour(palette(), {palette().color(QPalette::Base), groundAround(*this)}));
 }
 
 void ChoiceList::wheelEvent(QWheelEvent* event) {

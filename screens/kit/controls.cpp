@@ -1,5 +1,6 @@
 #include "screens/kit/controls.h"
 
+#include "screens/kit/colours.h"
 #include "screens/kit/typeface.h"
 #include "screens/kit/widgets.h"
 
@@ -19,18 +20,18 @@
 
 namespace screens {
 
-QColor Colour::resolve(const QPalette& palette) const {
+QColor Colour::resolve(const QPalette& palette, QPalette::ColorGroup group) const {
     switch (role) {
     case Role::Default:
         return {};
     case Role::Rgb:
         return QColor::fromRgb(static_cast<QRgb>(rgb));
     case Role::AppWorkspace:
-        return palette.color(QPalette::Dark);
+        return palette.color(group, QPalette::Dark);
     case Role::HighlightedText:
-        return palette.color(QPalette::HighlightedText);
+        return palette.color(group, QPalette::HighlightedText);
     case Role::ButtonText:
-        return palette.color(QPalette::ButtonText);
+        return palette.color(group, QPalette::ButtonText);
     }
     return {};
 }
@@ -101,37 +102,85 @@ struct Look {
     Colour back;
     Colour fore;
 
+    /// Whether `c` is the desktop's colour (a role of its scheme, or the default for the
+    /// kind of widget) rather than one the layout fixes.
+    static bool fromDesktop(const Colour& c) { return c.role != Colour::Role::Rgb; }
+
     bool followsScheme() const {
-        const auto scheme = [](const Colour& c) {
-            return c.role != Colour::Role::Rgb && c.role != Colour::Role::Default;
-        };
-        // Other controls write in the desktop's button-text colour unless told otherwise.
-        return scheme(back) || scheme(fore) ||
-               (part == Part::Control && fore.role == Colour::Role::Default);
+        return fromDesktop(back) || (part != Part::Screen && fromDesktop(fore));
+    }
+
+    /// What the text lies on in `scheme`: a field's base or another control's background,
+    /// unless the layout gives one.
+    QColor ground(const QPalette& scheme) const {
+        if (back.role == Colour::Role::Default)
+            return scheme.color(part == Part::Field ? QPalette::Base : QPalette::Window);
+        return back.resolve(scheme);
+    }
+
+    /// The text's colour as the layout names it, in `group` of `scheme`: unless told
+    /// otherwise a field writes in the desktop's text colour, another control in its
+    /// button-text colour.
+    QColor text(const QPalette& scheme, QPalette::ColorGroup group) const {
+        if (fore.role == Colour::Role::Default)
+            return scheme.color(group, part == Part::Field ? QPalette::Text : QPalette::ButtonText);
+        return fore.resolve(scheme, group);
     }
 };
+
+/// Qt's own light colours (the Fusion style's), in which the screens were laid out: black
+/// text, white highlighted text, grey workspace, white fields.
+QPalette laidOutColours() {
+    const QColor grey(0xEF, 0xEF, 0xEF);
+    QPalette colours(Qt::black, grey, Qt::white, QColor(0x9F, 0x9F, 0x9F), QColor(0xB8, 0xB8, 0xB8),
+                     Qt::black, Qt::white, Qt::white, grey);
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    return colours;
+}
+
+/// The colour `look`'s text is written in, in `group` of the desktop's `scheme`, on `ground`.
+/// Where one of the two is the desktop's and the other the layout's, the desktop's scheme
+/// can leave the text unreadable (white typed on cream); the text then gives way.
+QColor textColour(const Look& look, const QPalette& scheme, QPalette::ColorGroup group,
+                  const QColor& ground) {
+    const QColor text = look.text(scheme, group);
+    // A pair all the desktop's or all the layout's was chosen together; a disabled control's
+    // text is meant to recede.
+    if (Look::fromDesktop(look.fore) == Look::fromDesktop(look.back) || group == QPalette::Disabled)
+        return text;
+    // It reads, or reads as well as in the colours the screens were laid out in: on a light
+    // desktop every text keeps its colour.
+    const QPalette laidOut = laidOutColours();
+    const double enough =
+        std::min(TextContrast, contrast(look.text(laidOut, group), look.ground(laidOut)));
+    if (contrast(text, ground) >= enough)
+        return text;
+    // The desktop's text colour gives way to black or white; the layout's own keeps its hue.
+    return Look::fromDesktop(look.fore) ? blackOrWhite(ground)
+                                        : shadeStandingOut(text, {ground}, TextContrast);
+}
 
 void paint(QWidget* w, const Look& look) {
     // The desktop's colours for this kind of widget, as they are now, rather than those the
     // widget was given before.
     const QPalette scheme = QApplication::palette(w);
     QPalette palette = w->palette();
-    const QColor back = look.back.resolve(scheme), fore = look.fore.resolve(scheme);
     const bool field = look.part == Part::Field;
-    if (back.isValid()) {
-        palette.setColor(field ? QPalette::Base : QPalette::Window, back);
+    // A background is the same whatever the control's state.
+    const QColor ground = look.ground(scheme);
+    if (look.back.role != Colour::Role::Default) {
+        palette.setColor(field ? QPalette::Base : QPalette::Window, ground);
         if (look.part != Part::Screen)
-            palette.setColor(QPalette::Button, back);
+            palette.setColor(QPalette::Button, ground);
     }
-    if (look.part != Part::Screen) {
-        if (fore.isValid()) {
-            palette.setColor(field ? QPalette::Text : QPalette::WindowText, fore);
-            palette.setColor(QPalette::ButtonText, fore);
-        } else if (!field) {
-            // Labels and radio buttons write in the desktop's button-text colour.
-            palette.setColor(QPalette::WindowText, scheme.color(QPalette::ButtonText));
+    if (look.part != Part::Screen)
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor text = textColour(look, scheme, group, ground);
+            palette.setColor(group, field ? QPalette::Text : QPalette::WindowText, text);
+            // Buttons write their captions in it too.
+            if (!field)
+                palette.setColor(group, QPalette::ButtonText, text);
         }
-    }
     w->setPalette(palette);
 }
 

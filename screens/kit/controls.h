@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPalette>
 #include <QString>
 
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include <string_view>
 
 class QFont;
-class QPalette;
 class QWidget;
 
 namespace screens {
@@ -29,9 +29,9 @@ struct Colour {
     Role role = Role::Default;
     std::uint32_t rgb = 0;
 
-    /// The colour on this desktop; the application workspace, for which Qt has no
-    /// role, is the palette's dark shade.
-    QColor resolve(const QPalette& palette) const;
+    /// The colour on this desktop, in `group` of its palette; the application workspace, for
+    /// which Qt has no role, is the palette's dark shade. Invalid for Default.
+    QColor resolve(const QPalette& palette, QPalette::ColorGroup group = QPalette::Active) const;
 };
 
 constexpr Colour rgb(std::uint32_t value) {
@@ -117,7 +117,12 @@ BuiltControls buildControls(QWidget* page, ControlTable table, Scale scale = Sca
 
 /// Gives `w` the colours of a control of `kind`: `back` behind it and `fore`
 /// for its text. Colours of the desktop's scheme are taken again whenever the scheme changes
-/// while the program runs (light to dark, say); fixed colours stay.
+/// while the program runs (light to dark, say); fixed colours stay. Where one of the two is
+/// the desktop's and the other fixed, the text reads on its ground (4.5:1) whatever the
+/// scheme: a text in the desktop's colour that would not is written in black or white, a
+/// text of fixed colour on a ground of the desktop's is made darker or lighter. A text that
+/// reads no worse than in Qt's own light colours, in which the screens were laid out, keeps
+/// its colour.
 void applyColours(QWidget* w, Kind kind, Colour back, Colour fore);
 
 /// Gives a screen its background colour, which follows the desktop's scheme as

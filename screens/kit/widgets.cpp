@@ -1,66 +1,14 @@
 #include "screens/kit/widgets.h"
 
+#include "screens/kit/colours.h"
+
 #include <QHash>
 #include <QList>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include <algorithm>
-#include <cmath>
-
 namespace screens {
-namespace {
-
-/// The share of light a colour gives the eye, from 0 (black) to 1 (white).
-double luminance(const QColor& colour) {
-    const auto linear = [](float channel) {
-        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-/// The colour focusMarkColour() gives for `highlight` against `behind`, worked out afresh.
-QColor markColourFor(const QColor& highlight, std::initializer_list<QColor> behind) {
-    constexpr double Enough = 3;
-    const auto weakest = [&behind](const QColor& c) {
-        double least = 21;
-        for (const QColor& b : behind)
-            least = std::min(least, contrast(c, b));
-        return least;
-    };
-    if (weakest(highlight) >= Enough)
-        return highlight;
-    float hue = 0, saturation = 0, lightness = 0, alpha = 1;
-    highlight.getHslF(&hue, &saturation, &lightness, &alpha);
-    // Step away from the highlight's own lightness, both ways at once, and take the nearest
-    // shade that stands out; should none, the one that stands out most.
-    QColor best = highlight;
-    double bestContrast = weakest(highlight);
-    for (int step = 1; step <= 100; ++step)
-        for (const int way : {-1, 1}) {
-            const float shade = lightness + static_cast<float>(way * step) / 100;
-            if (shade < 0 || shade > 1)
-                continue;
-            const QColor candidate = QColor::fromHslF(hue, saturation, shade);
-            const double c = weakest(candidate);
-            if (c >= Enough)
-                return candidate;
-            if (c > bestContrast) {
-                best = candidate;
-                bestContrast = c;
-            }
-        }
-    return best;
-}
-
-} // namespace
 
 QColor focusMarkColour(const QPalette& palette, std::initializer_list<QColor> behind) {
     // Marks are painted far more often than the colours change: each set of colours is
@@ -72,9 +20,14 @@ QColor focusMarkColour(const QPalette& palette, std::initializer_list<QColor> be
         key.append(colour.rgba());
     if (const auto found = known.constFind(key); found != known.constEnd())
         return QColor::fromRgba(*found);
-    const QColor colour = markColourFor(highlight, behind);
+    const QColor colour = shadeStandingOut(highlight, behind, MarkContrast);
     known.insert(key, colour.rgba());
     return colour;
+}
+
+QColor groundAround(const QWidget& control) {
+    const QWidget* around = control.parentWidget();
+    return (around ? around : &control)->palette().color(QPalette::Window);
 }
 
 void drawFocusMark(QPainter& painter, const QRect& outer, const QColor& colour) {
@@ -98,20 +51,24 @@ void Button::paintEvent(QPaintEvent*) {
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.drawItemText(area.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, palette(),
                          isEnabled(), caption, QPalette::ButtonText);
-    // Inside the style's outline and its bevel, on the button's own face, clear of the caption.
+    // Inside the style's outline and its bevel, on the button's own face, clear of the caption;
+    // so near the edge that it is seen against the screen around the button too.
     if (hasFocus())
-        drawFocusMark(painter, rect().adjusted(2, 2, -2, -2),
-                      focusMarkColour(palette(), {palette().color(QPalette::Button)}));
+        drawFocusMark(
+            painter, rect().adjusted(2, 2, -2, -2),
+            focusMarkColour(palette(), {palette().color(QPalette::Button), groundAround(*this)}));
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!hasFocus())
         return;
-    // Just inside the frame's line, on the field, left of where the text begins.
+    // Just inside the frame's line, on the field, left of where the text begins, and beside
+    // the screen around the box.
     QPainter painter(this);
-    drawFocusMark(painter, rect().adjusted(1, 1, -1, -1),
-                  focusMarkColour(palette(), {palette().color(QPalette::Base)}));
+    drawFocusMark(
+        painter, rect().adjusted(1, 1, -1, -1),
+        focusMarkColour(palette(), {palette().color(QPalette::Base), groundAround(*this)}));
 }
 
 } // namespace screens

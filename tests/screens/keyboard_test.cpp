@@ -1,11 +1,13 @@
 // Without a mouse and without good eyes: the pyramid revealed from the keyboard, the activity
 // legend beside the focused box, what a screen reader hears of the buttons and of the week's
-// cells, a focus mark that can be seen on every control that takes the focus, and colours
-// that follow the desktop's scheme while the program runs.
+// cells, a focus mark that can be seen on every control that takes the focus, texts that read
+// on a dark desktop as on a light one, and colours that follow the desktop's scheme while the
+// program runs.
 
 #include "content/menu_catalogue.h"
 #include "gui_test.h"
 #include "screen_test_support.h"
+#include "screens/kit/widgets.h"
 #include "screens/pages/form1.h"
 #include "screens/pages/form2.h"
 #include "screens/pages/form3.h"
@@ -19,10 +21,15 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -194,30 +201,97 @@ QColor backgroundOf(QWidget* control) {
     return control->palette().color(control->backgroundRole());
 }
 
-/// A dark scheme whose every colour differs from the light one's.
-QPalette darkScheme() {
+/// The most that one colour can stand apart from every colour of `colours` at once: 3:1
+/// from both of two colours is out of reach where they stand less than 9:1 apart with no
+/// room beyond either (peach on a dark grey).
+double bestApart(std::initializer_list<QColor> colours) {
+    double best = 1;
+    for (int step = 0; step <= 1000; ++step) {
+        const double l = step / 1000.0;
+        double weakest = 21;
+        for (const QColor& c : colours) {
+            const double lc = luminance(c);
+            weakest = std::min(weakest, (std::max(l, lc) + 0.05) / (std::min(l, lc) + 0.05));
+        }
+        best = std::max(best, weakest);
+    }
+    return best;
+}
+
+/// The text a control shows, or none for a picture.
+QString textOf(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* box = qobject_cast<QLineEdit*>(w))
+        return box->text();
+    if (auto* list = qobject_cast<QComboBox*>(w))
+        return list->currentText();
+    return {};
+}
+
+/// Where `w` writes its text, in the window's pixels: inside its frame and clear of any focus
+/// mark, beside a radio button's dot, in a list's field.
+QRect textArea(QWidget* w) {
+    QRect area = w->rect();
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        area = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+        area = list->lineEdit()->geometry();
+    }
+    // A button's mark lies two pixels in, inside the style's outline; a pixel more for ease.
+    constexpr int Clear = 2 + screens::FocusMarkWidth + 1;
+    area = area.adjusted(Clear, Clear, -Clear, -Clear);
+    return {w->mapTo(w->window(), area.topLeft()), area.size()};
+}
+
+/// A text as a person sees it: what lies behind it (the middle colour of its area by
+/// lightness: the ground, or the middle of a shaded face) and the pixel standing furthest
+/// from that, the core of a letter.
+struct Reading {
+    QColor text, back;
+    double contrast = 1;
+};
+
+Reading readingOf(const QImage& image, const QRect& area) {
+    const double ratio = image.devicePixelRatio();
+    QList<QColor> colours;
+    for (int y = static_cast<int>(area.top() * ratio); y < (area.bottom() + 1) * ratio; ++y)
+        for (int x = static_cast<int>(area.left() * ratio); x < (area.right() + 1) * ratio; ++x)
+            colours << image.pixelColor(x, y);
+    if (colours.isEmpty())
+        return {};
+    const auto middle = colours.begin() + colours.size() / 2;
+    std::nth_element(colours.begin(), middle, colours.end(),
+                     [](const QColor& a, const QColor& b) { return luminance(a) < luminance(b); });
+    Reading reading{*middle, *middle, 1};
+    for (const QColor& c : std::as_const(colours))
+        if (const double apart = contrast(c, reading.back); apart > reading.contrast) {
+            reading.text = c;
+            reading.contrast = apart;
+        }
+    return reading;
+}
+
+/// A common dark scheme of the desktop, qt6ct's "darker": light text on dark grey, a deep
+/// blue highlight.
+QPalette darkerScheme() {
+    // Role by role, in the order of QPalette::ColorRole.
+    static const char* const active[] = {
+        "#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
+        "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+        "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
+    static_assert(std::size(active) == QPalette::NColorRoles);
     QPalette dark;
-    const std::pair<QPalette::ColorRole, QColor> roles[] = {
-        {QPalette::Window, QColor(0x2A, 0x2E, 0x32)},
-        {QPalette::WindowText, QColor(0xEE, 0xEE, 0xEC)},
-        {QPalette::Base, QColor(0x1B, 0x1E, 0x20)},
-        {QPalette::AlternateBase, QColor(0x23, 0x26, 0x29)},
-        {QPalette::Text, QColor(0xEC, 0xEC, 0xEA)},
-        {QPalette::Button, QColor(0x31, 0x36, 0x3B)},
-        {QPalette::ButtonText, QColor(0xFC, 0xFC, 0xF0)},
-        {QPalette::BrightText, QColor(0xFF, 0x80, 0x80)},
-        {QPalette::Light, QColor(0x40, 0x46, 0x4C)},
-        {QPalette::Midlight, QColor(0x38, 0x3D, 0x42)},
-        {QPalette::Mid, QColor(0x25, 0x28, 0x2B)},
-        {QPalette::Dark, QColor(0x14, 0x16, 0x18)},
-        {QPalette::Shadow, QColor(0x08, 0x08, 0x08)},
-        {QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9)},
-        {QPalette::HighlightedText, QColor(0x10, 0x10, 0x10)},
-        {QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3B)},
-        {QPalette::ToolTipText, QColor(0xFC, 0xFC, 0xF0)},
-    };
-    for (const auto& [role, colour] : roles)
-        dark.setColor(role, colour);
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        dark.setColor(QPalette::ColorRole(role), QColor::fromString(active[role]));
+    // Disabled texts are grey.
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     return dark;
 }
 
@@ -228,11 +302,23 @@ void useScheme(const QPalette& scheme) {
     QCoreApplication::sendPostedEvents();
 }
 
+/// A colour a control shows: one of the desktop's scheme, or one fixed whatever the scheme.
+/// With neither, any colour but the one it shows on the light desktop.
+struct Shade {
+    int role = -1; ///< the desktop's role it shows, or -1
+    QColor fixed;
+
+    QColor in(const QPalette& scheme) const {
+        return role >= 0 ? scheme.color(QPalette::ColorRole(role)) : fixed;
+    }
+};
+
 enum class Arrival { Start, EntryByKeyboard, EntryByMouse, Results, Menus, Health, Week, Credits };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Arrival)
+Q_DECLARE_METATYPE(Shade)
 
 class KeyboardTest : public GuiTest {
     Q_OBJECT
@@ -254,6 +340,8 @@ class KeyboardTest : public GuiTest {
     void focusMarkShows();
     void focusMarkOnArrival_data();
     void focusMarkOnArrival();
+    void textsReadOnADarkDesktop_data();
+    void textsReadOnADarkDesktop();
     void systemColoursFollowTheScheme_data();
     void systemColoursFollowTheScheme();
 
@@ -261,6 +349,7 @@ class KeyboardTest : public GuiTest {
     screens::Screen& screen(int number) { return shell().page(screenNumbered(number)); }
     [[nodiscard]] bool arrive(Arrival how);
     [[nodiscard]] bool reach(int form, const QString& control);
+    [[nodiscard]] bool arriveWithTexts(int form);
     QWidget* level(int k) {
         return shell().page<screens::Form4>().findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
     }
@@ -352,6 +441,39 @@ bool KeyboardTest::reach(int form, const QString& control) {
         press(page, Qt::Key_Space);
     }
     return tabTo(page, control);
+}
+
+/// Gets to `Form<form>` with every text it can show on view: values typed and the activity
+/// legend beside them, the results they give, a body type's advice, a week's menu.
+bool KeyboardTest::arriveWithTexts(int form) {
+    static const Arrival arrivals[] = {
+        Arrival::Start,  Arrival::EntryByMouse, Arrival::EntryByMouse, Arrival::Menus,
+        Arrival::Health, Arrival::Week,         Arrival::Credits};
+    if (!arrive(arrivals[form - 1]))
+        return false;
+    if (form == 2 || form == 3) {
+        screens::Form2& entry = shell().page<screens::Form2>();
+        const QStringList typed{"70", "175", "30", "2"};
+        for (int i = 0; i < 4; ++i) {
+            QWidget* box = find(&entry, qPrintable(QStringLiteral("Text%1").arg(i + 1)));
+            click(box);
+            type(box, typed[i]);
+        }
+        if (form == 2) {
+            // The legend stays once the box has been left; a box with the focus would show
+            // its cursor, drawn in the ground's inverse, over what it reads.
+            click(find(&entry, "Option1"));
+            return find(&entry, "Label12")->isVisible() && focusName() == "Option1";
+        }
+        click(find(&entry, "Command1"));
+        return shell().onView() == &shell().page<screens::Form3>();
+    }
+    if (form == 5) {
+        screens::Form5& health = shell().page<screens::Form5>();
+        QTest::keyClick(find(&health, "Combo1"), Qt::Key_Down);
+        return !find<QLabel>(&health, "Label4")->text().isEmpty();
+    }
+    return true;
 }
 
 // --- The pyramid ---------------------------------------------------------------------------
@@ -532,49 +654,61 @@ void KeyboardTest::focusMarkShows_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QColor>("highlight"); // the desktop's highlight, or invalid for its own
+    QTest::addColumn<bool>("dark");        // on the dark desktop rather than the light one
 
     const QList<screens::Kind> focusable{screens::Kind::Button, screens::Kind::TextBox,
                                          screens::Kind::Radio, screens::Kind::ComboBox,
                                          screens::Kind::PictureBox};
-    for (int form = 1; form <= 7; ++form)
-        for (const screens::Control& c : tableOf(form))
-            if (c.tab >= 0 && focusable.contains(c.kind))
-                QTest::addRow("Form%d.%s", form, qPrintable(toQString(c.name)))
-                    << form << toQString(c.name) << QColor();
+    for (const bool dark : {false, true})
+        for (int form = 1; form <= 7; ++form)
+            for (const screens::Control& c : tableOf(form))
+                if (c.tab >= 0 && focusable.contains(c.kind))
+                    QTest::addRow("Form%d.%s%s", form, qPrintable(toQString(c.name)),
+                                  dark ? ", dark desktop" : "")
+                        << form << toQString(c.name) << QColor() << dark;
     // The mark takes the desktop's highlight, whatever it is.
-    QTest::newRow("Form2.Text4, an orange highlight") << 2 << "Text4" << QColor(0xE0, 0x70, 0x00);
+    QTest::newRow("Form2.Text4, an orange highlight")
+        << 2 << "Text4" << QColor(0xE0, 0x70, 0x00) << false;
     QTest::newRow("Form2.Option1, a magenta highlight")
-        << 2 << "Option1" << QColor(0xB0, 0x00, 0xB0);
+        << 2 << "Option1" << QColor(0xB0, 0x00, 0xB0) << false;
     QTest::newRow("Form4.Command1, a green highlight")
-        << 4 << "Command1" << QColor(0x00, 0x90, 0x40);
-    QTest::newRow("Form4.Picture1, a red highlight") << 4 << "Picture1" << QColor(0xD0, 0x10, 0x20);
+        << 4 << "Command1" << QColor(0x00, 0x90, 0x40) << false;
+    QTest::newRow("Form4.Picture1, a red highlight")
+        << 4 << "Picture1" << QColor(0xD0, 0x10, 0x20) << false;
     QTest::newRow("Form5.Combo1, a dark blue highlight")
-        << 5 << "Combo1" << QColor(0x10, 0x20, 0x80);
+        << 5 << "Combo1" << QColor(0x10, 0x20, 0x80) << false;
 }
 
 void KeyboardTest::focusMarkShows() {
     QFETCH(int, form);
     QFETCH(QString, control);
     QFETCH(QColor, highlight);
+    QFETCH(bool, dark);
 
-    if (highlight.isValid()) {
-        QPalette scheme = m_scheme;
+    QPalette scheme = dark ? darkerScheme() : m_scheme;
+    if (highlight.isValid())
         scheme.setColor(QPalette::Highlight, highlight);
-        useScheme(scheme);
-    }
+    useScheme(scheme);
     QVERIFY2(reach(form, control), qPrintable(focusName()));
     QWidget* w = find(&screen(form), qPrintable(control));
     const QColor wanted = w->palette().color(QPalette::Highlight);
-    if (highlight.isValid())
-        QCOMPARE(wanted, highlight);
+    QCOMPARE(wanted, scheme.color(QPalette::Highlight));
 
     const Mark mark = findMark(w, wanted);
     QVERIFY2(mark.complaint.isEmpty(), qPrintable(mark.complaint));
+    // It stands out from the control and from the screen around it; where no colour can
+    // stand 3:1 from both, it stands as far from both as the best colour would, within a
+    // hundredth.
     const QColor behind = backgroundOf(w);
-    QVERIFY2(contrast(mark.colour, behind) >= 3,
-             qPrintable(QStringLiteral("%1 on %2: %3")
-                            .arg(mark.colour.name(), behind.name())
-                            .arg(contrast(mark.colour, behind))));
+    const QColor around = w->parentWidget()->palette().color(QPalette::Window);
+    const double best = bestApart({behind, around});
+    const double enough = best >= 3 ? 3 : best * 0.99;
+    for (const QColor& ground : {behind, around})
+        QVERIFY2(contrast(mark.colour, ground) >= enough,
+                 qPrintable(QStringLiteral("%1 on %2: %3, not %4")
+                                .arg(mark.colour.name(), ground.name())
+                                .arg(contrast(mark.colour, ground), 0, 'f', 2)
+                                .arg(enough, 0, 'f', 2)));
 
     // Where the focus can go on, the mark goes with it.
     tab(&screen(form));
@@ -611,76 +745,137 @@ void KeyboardTest::focusMarkOnArrival() {
     QVERIFY(contrast(mark.colour, backgroundOf(w)) >= 3);
 }
 
+// --- Texts on a dark desktop ----------------------------------------------------------------
+
+void KeyboardTest::textsReadOnADarkDesktop_data() {
+    QTest::addColumn<int>("form");
+
+    for (int form = 1; form <= 7; ++form)
+        QTest::addRow("Form%d", form) << form;
+}
+
+void KeyboardTest::textsReadOnADarkDesktop() {
+    QFETCH(int, form);
+
+    useScheme(darkerScheme());
+    QVERIFY(arriveWithTexts(form));
+    screens::Screen& page = screen(form);
+    const QImage image = page.window()->grab().toImage();
+    QStringList faint;
+    int read = 0;
+    for (const screens::Control& c : tableOf(form)) {
+        QWidget* w = find(&page, qPrintable(toQString(c.name)));
+        const QString text = textOf(w).simplified();
+        if (!w->isVisible() || text.isEmpty())
+            continue;
+        ++read;
+        // Where the layout fixes both colours the desktop has no say: such a text reads as
+        // well as its two colours do (they may stand closer than 4.5:1), within what the
+        // letters' edges lose to the ground.
+        constexpr double Enough = 4.5;
+        const bool laidOut =
+            c.back.role == screens::Colour::Role::Rgb && c.fore.role == screens::Colour::Role::Rgb;
+        const double designed = contrast(QColor::fromRgb(c.fore.rgb), QColor::fromRgb(c.back.rgb));
+        const double enough = laidOut ? std::min(Enough, designed) * 0.97 : Enough;
+        const Reading seen = readingOf(image, textArea(w));
+        if (seen.contrast < enough)
+            faint << QStringLiteral("%1 \"%2\": %3 on %4, %5:1")
+                         .arg(toQString(c.name), text.left(20), seen.text.name(), seen.back.name())
+                         .arg(seen.contrast, 0, 'f', 2);
+    }
+    QVERIFY(read > 0);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+}
+
 // --- Colours of the desktop's scheme ---------------------------------------------------------
 
 void KeyboardTest::systemColoursFollowTheScheme_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("control"); // empty for the screen itself
     QTest::addColumn<QPalette::ColorRole>("role");
-    QTest::addColumn<int>("schemeRole"); // the desktop's colour it shows, or -1 for `fixed`
-    QTest::addColumn<QColor>("fixed");
+    QTest::addColumn<Shade>("light"); // what it shows on the light desktop
+    QTest::addColumn<Shade>("dark");  // and on the dark one
 
-    const auto follows = [](QPalette::ColorRole desktop) { return int(desktop); };
+    const auto desktop = [](QPalette::ColorRole role) { return Shade{int(role), {}}; };
+    const auto fixed = [](QColor colour) { return Shade{-1, colour}; };
+    const Shade black = fixed(Qt::black);
     QTest::newRow("Form1 background: the workspace")
-        << 1 << "" << QPalette::Window << follows(QPalette::Dark) << QColor();
+        << 1 << "" << QPalette::Window << desktop(QPalette::Dark) << desktop(QPalette::Dark);
     QTest::newRow("Form1.Label1 background: the workspace")
-        << 1 << "Label1" << QPalette::Window << follows(QPalette::Dark) << QColor();
-    QTest::newRow("Form1.Label1 text: fixed")
-        << 1 << "Label1" << QPalette::WindowText << -1 << QColor(0x00, 0x40, 0x40);
-    QTest::newRow("Form1.Command2 caption: button text")
-        << 1 << "Command2" << QPalette::ButtonText << follows(QPalette::ButtonText) << QColor();
+        << 1 << "Label1" << QPalette::Window << desktop(QPalette::Dark) << desktop(QPalette::Dark);
+    QTest::newRow("Form1.Label1 text: fixed, lighter where it would not read")
+        << 1 << "Label1" << QPalette::WindowText << fixed(QColor(0x00, 0x40, 0x40)) << Shade{};
+    QTest::newRow("Form1.Command2 caption: button text, black where white would not read")
+        << 1 << "Command2" << QPalette::ButtonText << desktop(QPalette::ButtonText) << black;
     QTest::newRow("Form1.Command2 face: fixed")
-        << 1 << "Command2" << QPalette::Button << -1 << QColor(0xFF, 0xC0, 0x80);
+        << 1 << "Command2" << QPalette::Button << fixed(QColor(0xFF, 0xC0, 0x80))
+        << fixed(QColor(0xFF, 0xC0, 0x80));
     QTest::newRow("Form2 background: fixed")
-        << 2 << "" << QPalette::Window << -1 << QColor(0x80, 0x80, 0x00);
-    QTest::newRow("Form2.Label1 text: button text unless told")
-        << 2 << "Label1" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
-    QTest::newRow("Form2.Option1 text: button text unless told")
-        << 2 << "Option1" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
+        << 2 << "" << QPalette::Window << fixed(QColor(0x80, 0x80, 0x00))
+        << fixed(QColor(0x80, 0x80, 0x00));
+    QTest::newRow("Form2.Label1 text: button text unless told, black on peach")
+        << 2 << "Label1" << QPalette::WindowText << desktop(QPalette::ButtonText) << black;
+    QTest::newRow("Form2.Option1 text: button text unless told, black on olive")
+        << 2 << "Option1" << QPalette::WindowText << desktop(QPalette::ButtonText) << black;
+    QTest::newRow("Form2.Command3 caption: button text, which reads on brown")
+        << 2 << "Command3" << QPalette::ButtonText << desktop(QPalette::ButtonText)
+        << desktop(QPalette::ButtonText);
     QTest::newRow("Form2.Text4 field: fixed")
-        << 2 << "Text4" << QPalette::Base << -1 << QColor(0xFF, 0xFF, 0xC0);
+        << 2 << "Text4" << QPalette::Base << fixed(QColor(0xFF, 0xFF, 0xC0))
+        << fixed(QColor(0xFF, 0xFF, 0xC0));
+    QTest::newRow("Form2.Text4 typed text: the desktop's, black on cream")
+        << 2 << "Text4" << QPalette::Text << desktop(QPalette::Text) << black;
     QTest::newRow("Form3.Command3 face: the workspace")
-        << 3 << "Command3" << QPalette::Button << follows(QPalette::Dark) << QColor();
+        << 3 << "Command3" << QPalette::Button << desktop(QPalette::Dark)
+        << desktop(QPalette::Dark);
+    QTest::newRow("Form3.Command3 caption: button text, on the workspace")
+        << 3 << "Command3" << QPalette::ButtonText << desktop(QPalette::ButtonText)
+        << desktop(QPalette::ButtonText);
     QTest::newRow("Form4.Combo1 field: the desktop's base")
-        << 4 << "Combo1" << QPalette::Base << follows(QPalette::Base) << QColor();
-    QTest::newRow("Form5.Label2 text: highlighted text")
-        << 5 << "Label2" << QPalette::WindowText << follows(QPalette::HighlightedText) << QColor();
-    QTest::newRow("Form5.Label3 text: button text")
-        << 5 << "Label3" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
-    QTest::newRow("Form6.Label1 text: highlighted text")
-        << 6 << "Label1" << QPalette::WindowText << follows(QPalette::HighlightedText) << QColor();
+        << 4 << "Combo1" << QPalette::Base << desktop(QPalette::Base) << desktop(QPalette::Base);
+    QTest::newRow("Form5.Label2 text: highlighted text, black on lilac")
+        << 5 << "Label2" << QPalette::WindowText << desktop(QPalette::HighlightedText) << black;
+    QTest::newRow("Form5.Label3 text: button text, black on lilac")
+        << 5 << "Label3" << QPalette::WindowText << desktop(QPalette::ButtonText) << black;
+    QTest::newRow("Form6.Label1 text: highlighted text, which reads on green")
+        << 6 << "Label1" << QPalette::WindowText << desktop(QPalette::HighlightedText)
+        << desktop(QPalette::HighlightedText);
     QTest::newRow("Form6.Label1 background: fixed")
-        << 6 << "Label1" << QPalette::Window << -1 << QColor(0x00, 0x80, 0x00);
+        << 6 << "Label1" << QPalette::Window << fixed(QColor(0x00, 0x80, 0x00))
+        << fixed(QColor(0x00, 0x80, 0x00));
     QTest::newRow("Form6.Image2 border: button text")
-        << 6 << "Image2" << QPalette::WindowText << follows(QPalette::ButtonText) << QColor();
+        << 6 << "Image2" << QPalette::WindowText << desktop(QPalette::ButtonText)
+        << desktop(QPalette::ButtonText);
 }
 
 void KeyboardTest::systemColoursFollowTheScheme() {
     QFETCH(int, form);
     QFETCH(QString, control);
     QFETCH(QPalette::ColorRole, role);
-    QFETCH(int, schemeRole);
-    QFETCH(QColor, fixed);
+    QFETCH(Shade, light);
+    QFETCH(Shade, dark);
 
     screens::Screen& page = putOnView(shell(), screenNumbered(form));
     QWidget* w = control.isEmpty() ? &page : find(&page, qPrintable(control));
-    const QPalette light = m_scheme, dark = darkScheme();
-    const auto wanted = [&](const QPalette& scheme) {
-        return schemeRole < 0 ? fixed : scheme.color(QPalette::ColorRole(schemeRole));
-    };
-    if (schemeRole >= 0)
-        QVERIFY(wanted(light) != wanted(dark));
-    QCOMPARE(w->palette().color(role), wanted(light));
+    const QPalette lightScheme = m_scheme, darkScheme = darkerScheme();
+    const QColor inLight = light.in(lightScheme), inDark = dark.in(darkScheme);
+    if (light.role >= 0 && dark.role >= 0)
+        QVERIFY(inLight != inDark);
+    QCOMPARE(w->palette().color(role), inLight);
 
-    useScheme(dark);
-    QCOMPARE(w->palette().color(role), wanted(dark));
+    useScheme(darkScheme);
+    if (inDark.isValid())
+        QCOMPARE(w->palette().color(role), inDark);
+    else
+        QVERIFY(w->palette().color(role) != inLight);
     if (control.isEmpty()) {
         // What shows of the bare background, too.
         const QImage pixels = page.grab(QRect(1, page.height() - 3, 2, 2)).toImage();
-        QCOMPARE(pixels.pixelColor(0, 0), wanted(dark));
+        QCOMPARE(pixels.pixelColor(0, 0), inDark);
     }
-    useScheme(light);
-    QCOMPARE(w->palette().color(role), wanted(light));
+    // Back on the light desktop, everything is as it was.
+    useScheme(lightScheme);
+    QCOMPARE(w->palette().color(role), inLight);
 }
 
 QTEST_MAIN(KeyboardTest)
