@@ -10,6 +10,7 @@
 #include "screens/pages/form3.h"
 #include "screens/pages/form6.h"
 #include "screens/printing/report.h"
+#include "screens/printing/scale_drawing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QPdfWriter>
 #include <QProcess>
@@ -30,10 +32,12 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/fs.h>
+#include <numeric>
 #include <optional>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -397,6 +401,8 @@ class PrintingTest : public GuiTest {
     void resultsOnPaper();
     void printedFromWhatWasComputed_data();
     void printedFromWhatWasComputed();
+    void scaleReadsClearly_data();
+    void scaleReadsClearly();
     void oversizedTableShrinksOntoOnePage();
     void weekOnPaper_data();
     void weekOnPaper();
@@ -704,6 +710,80 @@ void PrintingTest::printedFromWhatWasComputed() {
     const QString text = flowed(pdfLines(pdf)) + u' ' + flowed(pdfDrawnLines(pdf));
     for (const QString& part : absent)
         QVERIFY2(!text.contains(part), qPrintable(part + " in: " + text));
+}
+
+void PrintingTest::scaleReadsClearly_data() {
+    QTest::addColumn<QStringList>("values"); // weight, height, age, activity as typed
+    QTest::addColumn<bool>("woman");
+    // The ends of what may be typed, and weights on, near and far from the ideal ones.
+    QTest::newRow("30 kg, 220 cm, man") << QStringList{"30", "220", "30", "2"} << false;
+    QTest::newRow("300 kg, 100 cm, woman") << QStringList{"300", "100", "30", "2"} << true;
+    QTest::newRow("300 kg, 220 cm, man") << QStringList{"300", "220", "30", "2"} << false;
+    QTest::newRow("30 kg, 100 cm, woman") << QStringList{"30", "100", "30", "2"} << true;
+    QTest::newRow("300 kg, 100 cm, man") << QStringList{"300", "100", "80", "5"} << false;
+    QTest::newRow("30 kg, 220 cm, woman") << QStringList{"30", "220", "18", "1"} << true;
+    QTest::newRow("the ideal weight, 220 cm, man") << QStringList{"116", "220", "30", "2"} << false;
+    QTest::newRow("the least ideal weight, 150 cm, woman")
+        << QStringList{"45", "150", "30", "2"} << true;
+    QTest::newRow("70 kg, 175 cm, man") << QStringList{"70", "175", "30", "2"} << false;
+}
+
+void PrintingTest::scaleReadsClearly() {
+    QFETCH(QStringList, values);
+    QFETCH(bool, woman);
+    screens::Form3* results = assess(values, woman);
+    const screens::PrintedPage page = results->printedPage();
+    QVERIFY(page.scale);
+
+    // No text over another, no mark through a text, and all of it in the scale's room, as
+    // drawn across the page.
+    screens::ScaleDrawing drawn;
+    QRectF room;
+    {
+        QPdfWriter pdf(m_out->filePath(QStringLiteral("scale.pdf")));
+        screens::setUpPage(page, pdf);
+        QPainter painter(&pdf);
+        const qreal pt = pdf.logicalDpiY() / 72.0;
+        room = QRectF(0, 0, pdf.width(), screens::IndexScaleHeight * pt);
+        drawn = screens::drawScale(painter, *page.scale, room.width(), pt);
+    }
+    QVERIFY(drawn.texts.size() > 16);
+    QCOMPARE(drawn.marks.size(), 4);
+    for (qsizetype i = 0; i < drawn.texts.size(); ++i) {
+        const QRectF& text = drawn.texts[i];
+        QVERIFY2(room.contains(text), qPrintable(QStringLiteral("text %1 out of the room").arg(i)));
+        for (qsizetype j = i + 1; j < drawn.texts.size(); ++j)
+            QVERIFY2(!text.intersects(drawn.texts[j]),
+                     qPrintable(QStringLiteral("texts %1 and %2 meet").arg(i).arg(j)));
+        for (qsizetype j = 0; j < drawn.marks.size(); ++j)
+            QVERIFY2(!text.intersects(drawn.marks[j]),
+                     qPrintable(QStringLiteral("mark %1 crosses text %2").arg(j).arg(i)));
+    }
+
+    // On the page saved, the weights are on a scale of round kilograms: after the ideal
+    // weights, at least three numbers, rising, all multiples of 1, 2 or 5 times a power of ten.
+    const QString pdf = m_out->filePath(QStringLiteral("results.pdf"));
+    saveThroughMenu(results, pdf);
+    QString weights = between(flowed(pdfDrawnLines(pdf)), page.scale->weightText,
+                              QStringLiteral("Ιδανικό βάρος"));
+    const QString ideal = page.scale->idealWeightTexts[0] + u' ' + page.scale->idealWeightTexts[1] +
+                          u' ' + page.scale->idealWeightTexts[2];
+    QVERIFY2(weights.trimmed().startsWith(ideal + u' '), qPrintable(weights));
+    weights = weights.trimmed().mid(ideal.size());
+    QList<int> marks;
+    int step = 0;
+    for (const QString& number : weights.split(u' ', Qt::SkipEmptyParts)) {
+        bool whole = false;
+        marks << number.toInt(&whole);
+        QVERIFY2(whole, qPrintable(weights));
+        step = std::gcd(step, marks.last());
+    }
+    QVERIFY2(marks.size() >= 3 && std::is_sorted(marks.begin(), marks.end()) &&
+                 std::adjacent_find(marks.begin(), marks.end()) == marks.end(),
+             qPrintable(weights));
+    while (step % 10 == 0)
+        step /= 10;
+    QVERIFY2(step == 1 || step == 2 || step == 5, qPrintable(weights));
 }
 
 void PrintingTest::oversizedTableShrinksOntoOnePage() {
