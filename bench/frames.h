@@ -33,13 +33,8 @@ class FirstFrame : public QObject {
 /// right after the step that shows or changes the window, before any event is processed.
 void waitForFrame(const QWidget* window);
 
-/// The screen `Form<number>`; a number outside 1 to 7 stops the harness. Inline, so that
-/// the harnesses without the program's screens need not link them.
-inline screens::ScreenId screenNumbered(int number) {
-    if (number < 1 || number > static_cast<int>(screens::ScreenCount))
-        qFatal("there is no screen Form%d", number);
-    return screens::screenTable()[static_cast<std::size_t>(number - 1)].id;
-}
+/// The screen `Form<number>`, as the page list numbers them.
+using screens::screenNumbered;
 
 /// The control named `name` on `screen`; a name the screen lacks stops the harness.
 QWidget* find(const QWidget* screen, const char* name);

@@ -107,10 +107,6 @@ Screen& Shell::page(ScreenId id) {
     return *slot;
 }
 
-Screen* Shell::created(ScreenId id) const {
-    return m_screens[indexOf(id)].get();
-}
-
 const Screen* Shell::pageOf(const QWidget* widget) const {
     for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
         if (w->parentWidget() == m_window.get())

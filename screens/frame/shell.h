@@ -72,8 +72,6 @@ class Shell : public Host, public GuardedPages {
     /// The screen `id`, touched: created, hidden, if it does not exist yet.
     Screen& page(ScreenId id) override;
     using Host::page;
-    /// The screen `id` if it has been created, else null; creates nothing.
-    Screen* created(ScreenId id) const;
     /// The page on view; null before the start and once the program ends.
     Screen* onView() const { return m_onView; }
     /// The page that `widget` lies on, or null for a widget outside the window's pages.

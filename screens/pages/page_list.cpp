@@ -49,6 +49,12 @@ const std::array<ScreenEntry, ScreenCount>& screenTable() {
     return Table;
 }
 
+ScreenId screenNumbered(int number) {
+    if (number < 1 || number > static_cast<int>(ScreenCount))
+        qFatal("there is no screen Form%d", number);
+    return Table[static_cast<std::size_t>(number - 1)].id;
+}
+
 } // namespace screens
 
 namespace pictures {

@@ -44,6 +44,10 @@ inline const ScreenEntry& entryOf(ScreenId id) {
     return screenTable()[indexOf(id)];
 }
 
+/// The page `Form<number>`, number from 1 to 7; any other number stops the program with a
+/// message.
+ScreenId screenNumbered(int number);
+
 } // namespace screens
 
 namespace pictures {

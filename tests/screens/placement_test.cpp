@@ -153,7 +153,7 @@ QWidget* PlacementTest::onView() {
             return nullptr;
     QWidget* shown = nullptr;
     for (const screens::ScreenEntry& entry : screens::screenTable())
-        if (QWidget* page = shell().created(entry.id); page && page->isVisible())
+        if (QWidget* page = createdPage(shell(), entry.id); page && page->isVisible())
             shown = shown ? nullptr : page; // more than one on view is no answer
     return shown;
 }

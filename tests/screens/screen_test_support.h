@@ -13,8 +13,11 @@
 #include "screens/pages/form7.h"
 #include "screens/pages/screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QStringList>
@@ -28,12 +31,7 @@
 
 namespace testing_support {
 
-/// The screen `Form<number>`, number from 1 to 7; any other number stops the test.
-inline screens::ScreenId screenNumbered(int number) {
-    if (number < 1 || number > static_cast<int>(screens::ScreenCount))
-        qFatal("there is no screen Form%d", number);
-    return screens::screenTable()[static_cast<std::size_t>(number - 1)].id;
-}
+using screens::screenNumbered;
 
 /// The screen named `name` ("Form1" … "Form7"); any other name stops the test.
 inline screens::ScreenId screenNamed(const QString& name) {
@@ -49,6 +47,57 @@ inline screens::Screen& putOnView(screens::Shell& shell, screens::ScreenId id) {
     if (shell.onView() && shell.onView() != &page)
         shell.move(*shell.onView(), page);
     return page;
+}
+
+/// The page `id` if the program has created it, else null; creates nothing.
+inline screens::Screen* createdPage(const screens::Shell& shell, screens::ScreenId id) {
+    return shell.window().findChild<screens::Screen*>(screens::toQString(screens::entryOf(id).name),
+                                                      Qt::FindDirectChildrenOnly);
+}
+
+/// Every named control of `page`, a line each, as a person sees it: shown or hidden, enabled
+/// or not, its text, a list's entry, a button's caption and check. Equal for two programs
+/// whose pages look alike.
+inline QStringList controlStates(const QWidget& page) {
+    QStringList lines;
+    for (QWidget* w : page.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
+            continue;
+        QString line = page.objectName() + u'.' + w->objectName();
+        line += w->isVisibleTo(&page) ? QStringLiteral(" shown") : QStringLiteral(" hidden");
+        line += w->isEnabled() ? QString() : QStringLiteral(" disabled");
+        if (auto* text = qobject_cast<QLineEdit*>(w))
+            line += QStringLiteral(" [%1]").arg(text->text());
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            line += QStringLiteral(" [%1]").arg(label->text());
+        else if (auto* list = qobject_cast<QComboBox*>(w))
+            line += QStringLiteral(" [%1, entry %2 of %3]")
+                        .arg(list->currentText())
+                        .arg(list->currentIndex())
+                        .arg(list->count());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            line += QStringLiteral(" [%1]").arg(button->text()) +
+                    (button->isChecked() ? QStringLiteral(" checked") : QString());
+        lines << line;
+    }
+    return lines;
+}
+
+/// Runs "FormN.ControlM" steps in order: a click at the control's centre, or
+/// "FormN.Combo1:Down" to choose a list's next entry with the arrow key. False, at once, when a
+/// step's control is missing or not on view.
+inline bool runSteps(screens::Shell& shell, const QStringList& steps) {
+    for (const QString& step : steps) {
+        QWidget* page = &shell.page(screenNamed(step.section(u'.', 0, 0)));
+        QWidget* w = page->findChild<QWidget*>(step.section(u'.', 1).section(u':', 0, 0));
+        if (!w || !w->isVisible())
+            return false;
+        if (step.endsWith(u":Down"))
+            QTest::keyClick(w, Qt::Key_Down);
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    return true;
 }
 
 /// The control table of the screen `Form<number>`.

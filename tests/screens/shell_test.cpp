@@ -33,22 +33,6 @@ using namespace testing_support;
 
 namespace {
 
-// Runs "FormN.ControlM" steps on `shell`: a click, or "FormN.Combo1:Down" to choose the next
-// entry of a list with the arrow key.
-bool walk(screens::Shell& shell, const QStringList& steps) {
-    for (const QString& step : steps) {
-        QWidget* screen = &shell.page(screenNamed(step.section(u'.', 0, 0)));
-        QWidget* w = screen->findChild<QWidget*>(step.section(u'.', 1).section(u':', 0, 0));
-        if (!w || !w->isVisible())
-            return false;
-        if (step.endsWith(u":Down"))
-            QTest::keyClick(w, Qt::Key_Down);
-        else
-            click(w);
-    }
-    return true;
-}
-
 // What every screen shows and what was asked, and where the focus is unless `Focus::Left`:
 // equal for two runs that did the same.
 enum class Focus { Compared, Left };
@@ -56,30 +40,12 @@ QStringList fingerprint(const screens::Shell& shell, const ScriptedDialogs& dial
                         Focus focused = Focus::Compared) {
     QStringList lines{shell.window().windowTitle()};
     for (const screens::ScreenEntry& entry : screens::screenTable()) {
-        screens::Screen* screen = shell.created(entry.id);
+        const screens::Screen* screen = createdPage(shell, entry.id);
         if (!screen)
             continue;
         lines << screen->objectName() + (screen->isVisible() ? " on view" : " hidden") + " [" +
                      screen->windowTitle() + ']';
-        for (QWidget* w : screen->findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
-                continue;
-            QString line = screen->objectName() + '.' + w->objectName();
-            line += w->isVisibleTo(screen) ? " shown" : " hidden";
-            line += w->isEnabled() ? "" : " disabled";
-            if (auto* text = qobject_cast<QLineEdit*>(w))
-                line += " [" + text->text() + ']';
-            else if (auto* label = qobject_cast<QLabel*>(w))
-                line += " [" + label->text() + ']';
-            else if (auto* list = qobject_cast<QComboBox*>(w))
-                line += QStringLiteral(" [%1, entry %2 of %3]")
-                            .arg(list->currentText())
-                            .arg(list->currentIndex())
-                            .arg(list->count());
-            else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                line += " [" + button->text() + ']' + (button->isChecked() ? " checked" : "");
-            lines << line;
-        }
+        lines << controlStates(*screen);
     }
     std::sort(lines.begin(), lines.end());
     // A press dropped as the rest of a gesture gives no control the focus.
@@ -194,20 +160,10 @@ QWidget* ShellTest::screen(const QString& name) {
     return &shell().page(screenNamed(name));
 }
 
-// Clicks "FormN.ControlM" in order; "FormN.Combo1:Down" chooses the next entry of a list
-// with the arrow key.
+// Runs the steps, each a click or a list's next entry (see runSteps); fails on the first
+// that cannot be taken.
 void ShellTest::run(const QStringList& steps) {
-    for (const QString& step : steps) {
-        const QString form = step.section(u'.', 0, 0);
-        const QString control = step.section(u'.', 1).section(u':', 0, 0);
-        QWidget* w = screen(form)->findChild<QWidget*>(control);
-        QVERIFY2(w, qPrintable(step));
-        QVERIFY2(w->isVisible(), qPrintable(step));
-        if (step.endsWith(u":Down"))
-            QTest::keyClick(w, Qt::Key_Down);
-        else
-            click(w);
-    }
+    QVERIFY2(runSteps(shell(), steps), qPrintable(steps.join(u' ')));
 }
 
 // The pages on view, by name; every top-level window on view but message boxes is the
@@ -218,7 +174,7 @@ QStringList ShellTest::visibleScreens() {
             return {"another window: " + top->objectName()};
     QStringList names;
     for (const screens::ScreenEntry& entry : screens::screenTable())
-        if (screens::Screen* page = shell().created(entry.id); page && page->isVisible())
+        if (screens::Screen* page = createdPage(shell(), entry.id); page && page->isVisible())
             names << page->objectName();
     return names;
 }
@@ -599,7 +555,7 @@ void ShellTest::oneWindowThatNeverMoves() {
     }
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
     for (const screens::ScreenEntry& entry : screens::screenTable())
-        if (screens::Screen* page = shell().created(entry.id))
+        if (screens::Screen* page = createdPage(shell(), entry.id))
             QCOMPARE(page->parentWidget(), &window);
 }
 
@@ -659,7 +615,7 @@ void ShellTest::doubleClickMakesOneMove() {
         Program single;
         single.dialogs.answers = {true, true};
         single.shell->start();
-        QVERIFY(walk(*single.shell, steps + QStringList{button}));
+        QVERIFY(runSteps(*single.shell, steps + QStringList{button}));
         once = fingerprint(*single.shell, single.dialogs);
     }
 
@@ -667,7 +623,7 @@ void ShellTest::doubleClickMakesOneMove() {
     twice.dialogs.answers = {true, true};
     twice.shell->start();
     QVERIFY(QTest::qWaitForWindowExposed(&twice.shell->window()));
-    QVERIFY(walk(*twice.shell, steps));
+    QVERIFY(runSteps(*twice.shell, steps));
     QWidget* target = control(*twice.shell);
     QVERIFY(target && target->isVisible());
     const QPoint global = target->mapToGlobal(target->rect().center());
@@ -733,7 +689,7 @@ void ShellTest::keysAfterTheExitQuestion() {
     screens::Dialogs real;
     screens::Shell shell(real);
     shell.start();
-    QVERIFY(walk(shell, {"Form1.Command1", "Form2.Command3", "Form2.Command1"}));
+    QVERIFY(runSteps(shell, {"Form1.Command1", "Form2.Command3", "Form2.Command1"}));
     screens::Form3& results = shell.page<screens::Form3>();
     QWindow* window = shell.window().windowHandle();
     QVERIFY(QTest::qWaitForWindowActive(&shell.window()));
@@ -751,11 +707,11 @@ void ShellTest::keysAfterTheExitQuestion() {
     else
         click(find(&results, "Command2"));
     QTRY_COMPARE(watch.texts.size(), 1);
-    QCOMPARE(shell.onView(), shell.created(screens::ScreenId::Form7));
+    QCOMPARE(shell.onView(), createdPage(shell, screens::ScreenId::Form7));
 
     // The second key, a few milliseconds later, was meant for the results screen.
     QTest::keyClick(window, Qt::Key(key));
-    QCOMPARE(shell.onView(), shell.created(screens::ScreenId::Form7));
+    QCOMPARE(shell.onView(), createdPage(shell, screens::ScreenId::Form7));
     QCOMPARE(watch.texts.size(), 1);
 }
 
@@ -797,13 +753,13 @@ void ShellTest::heldKeyMakesOneMove() {
     {
         Program single;
         single.shell->start();
-        QVERIFY(walk(*single.shell, steps + QStringList{button}));
+        QVERIFY(runSteps(*single.shell, steps + QStringList{button}));
         once = fingerprint(*single.shell, single.dialogs);
     }
     Program held;
     held.shell->start();
     QVERIFY(QTest::qWaitForWindowActive(&held.shell->window()));
-    QVERIFY(walk(*held.shell, steps));
+    QVERIFY(runSteps(*held.shell, steps));
     auto* target = held.shell->page(screenNamed(button.section(u'.', 0, 0)))
                        .findChild<QPushButton*>(button.section(u'.', 1));
     QVERIFY(target);
@@ -842,7 +798,7 @@ void ShellTest::heldKeyAnsweringTheExitQuestionActsOnce() {
     screens::Dialogs real;
     screens::Shell shell(real);
     shell.start();
-    QVERIFY(walk(shell, steps));
+    QVERIFY(runSteps(shell, steps));
     QWindow* window = shell.window().windowHandle();
     QVERIFY(QTest::qWaitForWindowActive(&shell.window()));
     const auto repeats = [window, key] {

@@ -302,23 +302,7 @@ QStringList Walk::fingerprint(const Program& p) const {
     for (screens::Screen* s : pages(p)) {
         lines << s->objectName() +
                      (s == shell.onView() ? QStringLiteral(" on view") : QStringLiteral(" hidden"));
-        for (QWidget* w : s->findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") ||
-                shell.pageOf(w) != s)
-                continue;
-            QString line = s->objectName() + u'.' + w->objectName();
-            line += w->isVisibleTo(s) ? QStringLiteral(" shown") : QStringLiteral(" hidden");
-            line += w->isEnabled() ? QString() : QStringLiteral(" disabled");
-            if (auto* text = qobject_cast<QLineEdit*>(w))
-                line += QStringLiteral(" [%1]").arg(text->text());
-            else if (auto* label = qobject_cast<QLabel*>(w))
-                line += QStringLiteral(" [%1]").arg(label->text());
-            else if (auto* list = qobject_cast<QComboBox*>(w))
-                line += QStringLiteral(" [%1] of %2").arg(list->currentText()).arg(list->count());
-            else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                line += button->isChecked() ? QStringLiteral(" checked") : QString();
-            lines << line;
-        }
+        lines << testing_support::controlStates(*s);
     }
     return lines << p.told;
 }

@@ -118,7 +118,7 @@ QList<screens::Screen*> Walk::pages(const Program& p) {
     QList<screens::Screen*> all;
     if (p.shell)
         for (const screens::ScreenEntry& entry : screens::screenTable())
-            if (screens::Screen* s = p.shell->created(entry.id))
+            if (screens::Screen* s = testing_support::createdPage(*p.shell, entry.id))
                 all << s;
     return all;
 }

@@ -27,6 +27,7 @@
 //   oracle.cpp    the rules checked after each step and under a box;
 //   ../walk_test.cpp  the Qt Test program: the seed and the length, and the verdict.
 
+#include "../screen_test_support.h"
 #include "core/personal_data.h"
 #include "screens/frame/shell.h"
 #include "screens/kit/dialogs.h"
@@ -171,7 +172,9 @@ class Walk : public QObject {
     Program* owner(const QWidget* w) const;
     static screens::Screen* onView(const Program& p);
     static QList<screens::Screen*> pages(const Program& p);
-    static screens::Screen* page(const Program& p, ScreenId id) { return p.shell->created(id); }
+    static screens::Screen* page(const Program& p, ScreenId id) {
+        return testing_support::createdPage(*p.shell, id);
+    }
     QList<QWidget*> controlsOf(const Program& p, QWidget* page) const;
     QList<QWidget*> buttonsOf(const Program& p, QWidget* page) const;
     static QString controlName(const Program& p, QWidget* w);
