@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -81,10 +82,10 @@ void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_pixmap)
         painter.drawPixmap(inner.topLeft(), *m_pixmap);
-    if (m_border) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    // The border is filled, as a frame's is: a pen's line would cover one device pixel of
+    // the pixel the border owns on a screen of higher density, and leave the rest unpainted.
+    if (m_border)
+        qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText));
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

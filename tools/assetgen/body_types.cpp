@@ -137,12 +137,15 @@ QImage bodyTypes(QSize pixels) {
     // Laid out in units of a 418 × 335 sheet, stretched onto the canvas.
     p.scale(pixels.width() / 418.0, pixels.height() / 335.0);
     const QColor ink(45, 45, 50);
-    const std::array<QString, 2> captions{QStringLiteral("Women: from underweight to obese"),
-                                          QStringLiteral("Men: from underweight to obese")};
+    // In capitals, as the screen names the body types: small accented letters blur at the
+    // size the picture is shown.
+    const std::array<QString, 2> captions{
+        QStringLiteral("ΓΥΝΑΙΚΕΣ: ΑΠΟ ΕΛΛΙΠΟΒΑΡΕΙΣ ΕΩΣ ΠΑΧΥΣΑΡΚΕΣ"),
+        QStringLiteral("ΑΝΔΡΕΣ: ΑΠΟ ΕΛΛΙΠΟΒΑΡΕΙΣ ΕΩΣ ΠΑΧΥΣΑΡΚΟΙ")};
     for (int row = 0; row < 2; ++row) {
         const qreal top = row * 168.0;
         drawText(p, QRectF(8, top + 3, 400, 18), captions[static_cast<std::size_t>(row)],
-                 textFont(13, true), ink, Qt::AlignLeft | Qt::AlignVCenter);
+                 textFont(14, true), ink, Qt::AlignLeft | Qt::AlignVCenter);
         // Heavier figures take more room: share the width out by each one's own breadth.
         std::array<QPainterPath, 7> figures;
         qreal breadth = 0;
