@@ -99,7 +99,7 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
                control<QLineEdit>(u"Text3"), control<QLineEdit>(u"Text4")};
     m_legend = control<QLabel>(u"Label12");
     auto* man = control<QRadioButton>(u"Option1");
-    auto* woman = control<QRadioButton>(u"Option2");
+    m_woman = control<QRadioButton>(u"Option2");
     // Each text box is named, for screen readers, by the field label beside it.
     for (const auto& [label, text] : {std::pair{u"Label1", u"Text1"},
                                       {u"Label2", u"Text2"},
@@ -107,21 +107,13 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
                                       {u"Label4", u"Text4"}})
         control<QLabel>(label)->setBuddy(control<QLineEdit>(text));
 
-    connect(man, &QRadioButton::clicked, this, [this, man] {
-        if (man->isChecked())
-            m_sex = kalozon::Sex::Man;
-    });
-    connect(woman, &QRadioButton::clicked, this, [this, woman] {
-        if (woman->isChecked())
-            m_sex = kalozon::Sex::Woman;
-    });
     connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this, &Form2::compute);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form2::clearInputs);
     connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this, &Form2::drawSample);
     makeExitButton(u"Command4");
 
-    // Load step: select Option1, which sets the sex code through its click handler.
-    man->click();
+    // Load step: select Option1.
+    man->setChecked(true);
 }
 
 void Form2::compute() {
@@ -130,7 +122,10 @@ void Form2::compute() {
                                        .Age = m_texts[Age]->text().toStdU16String(),
                                        .Activity = m_texts[Activity]->text().toStdU16String()};
     const kalozon::NumberFormat format = host().numberFormat();
-    const auto [person, verdict] = kalozon::Assess(texts, m_sex, format);
+    // The sex is the checked button's, however it came to be checked: by mouse, by key, by a
+    // screen reader's action or by the program.
+    const kalozon::Sex sex = m_woman->isChecked() ? kalozon::Sex::Woman : kalozon::Sex::Man;
+    const auto [person, verdict] = kalozon::Assess(texts, sex, format);
     if (verdict.Kind != kalozon::ValidationKind::Valid) {
         for (const auto message : verdict.Messages)
             host().dialogs().inform(this, toQString(kalozon::messages::ErrorTitle),

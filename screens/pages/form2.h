@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 
 namespace screens {
 
@@ -40,8 +41,8 @@ class Form2 : public Screen {
     enum Field : std::size_t { Weight, Height, Age, Activity };
     std::array<QLineEdit*, 4> m_texts{};
     QLabel* m_legend = nullptr;
-    kalozon::Sex m_sex = kalozon::Sex::Man;
-    kalozon::SampleSource m_source; // lives as long as the screen: the whole run
+    QRadioButton* m_woman = nullptr; // Option2; Option1, the man, is checked when it is not
+    kalozon::SampleSource m_source;  // lives as long as the screen: the whole run
 };
 
 } // namespace screens

@@ -7,6 +7,8 @@
 #include "screens/pages/form2.h"
 #include "screens/pages/form3.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,8 @@ class DataEntryTest : public GuiTest {
     void validationMessages();
     void newDataKeepsTheSex();
     void sexChoiceChangesTheResults();
+    void sexIsTheCheckedButtons_data();
+    void sexIsTheCheckedButtons();
     void randomThenComputeAlwaysReachesTheResults();
     void computingAgainOverwritesEveryLine();
     void legendFollowsTheMouse_data();
@@ -191,6 +195,76 @@ void DataEntryTest::sexChoiceChangesTheResults() {
     click(find(m_entry, "Command1"));
     // 22 × 1.75² = 67.375 for a woman.
     QCOMPARE(resultLines()[2], QString("3: Το ιδανικό βάρος για σας είναι : 67  κιλά."));
+}
+
+namespace {
+
+// The ways a sex button comes to be checked.
+enum class Checking { ReaderToggle, ReaderPress, ArrowKey, Program };
+
+} // namespace
+
+void DataEntryTest::sexIsTheCheckedButtons_data() {
+    QTest::addColumn<QString>("button"); // the button checked, after the other one was
+    QTest::addColumn<Checking>("way");
+    QTest::addColumn<QString>("ideal");    // result line 3
+    QTest::addColumn<QString>("calories"); // result line 6
+    const QString womanIdeal = "3: Το ιδανικό βάρος για σας είναι : 67  κιλά.";
+    const QString womanCalories =
+        "6: Θα πρέπει να καταναλώνετε περίπου : 2024 θερμίδες κάθε μέρα.  ";
+    const QString manIdeal = "3: Το ιδανικό βάρος για σας είναι : 74  κιλά.";
+    const QString manCalories = "6: Θα πρέπει να καταναλώνετε περίπου : 2407 θερμίδες κάθε μέρα.  ";
+    QTest::newRow("woman by a screen reader's toggle")
+        << "Option2" << Checking::ReaderToggle << womanIdeal << womanCalories;
+    QTest::newRow("woman by a screen reader's press")
+        << "Option2" << Checking::ReaderPress << womanIdeal << womanCalories;
+    QTest::newRow("woman by the Down key")
+        << "Option2" << Checking::ArrowKey << womanIdeal << womanCalories;
+    QTest::newRow("woman by the program")
+        << "Option2" << Checking::Program << womanIdeal << womanCalories;
+    QTest::newRow("man again by a screen reader's toggle")
+        << "Option1" << Checking::ReaderToggle << manIdeal << manCalories;
+    QTest::newRow("man again by the program")
+        << "Option1" << Checking::Program << manIdeal << manCalories;
+}
+
+void DataEntryTest::sexIsTheCheckedButtons() {
+    QFETCH(QString, button);
+    QFETCH(Checking, way);
+    QFETCH(QString, ideal);
+    QFETCH(QString, calories);
+    auto* checked = find<QRadioButton>(m_entry, qPrintable(button));
+    auto* other = find<QRadioButton>(m_entry, button == "Option1" ? "Option2" : "Option1");
+    click(other);
+    QVERIFY(other->isChecked());
+
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(checked)->actionInterface();
+    QVERIFY(actions);
+    switch (way) {
+    case Checking::ReaderToggle:
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    case Checking::ReaderPress:
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    case Checking::ArrowKey:
+        other->setFocus();
+        QTest::keyClick(other, button == "Option1" ? Qt::Key_Up : Qt::Key_Down);
+        break;
+    case Checking::Program:
+        checked->setChecked(true);
+        break;
+    }
+    // A press goes down and comes up as on screen, after a moment.
+    QTRY_VERIFY(checked->isChecked());
+    QVERIFY(!other->isChecked());
+
+    enter({"70", "175", "30", "2"});
+    click(find(m_entry, "Command1"));
+    QVERIFY(m_results->isVisible());
+    QCOMPARE(resultLines()[2], ideal);
+    QCOMPARE(resultLines()[5], calories);
 }
 
 void DataEntryTest::randomThenComputeAlwaysReachesTheResults() {
