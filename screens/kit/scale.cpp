@@ -1,5 +1,6 @@
 #include "screens/kit/scale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace screens {
@@ -22,7 +23,8 @@ int Scale::fontPixels(double points) const {
     const double designed = points * 96 / 72;
     if (m_factor == 1)
         return static_cast<int>(std::round(designed));
-    return static_cast<int>(std::floor(designed * m_factor));
+    // A font has at least one pixel, however small the window is drawn.
+    return std::max(1, static_cast<int>(std::floor(designed * m_factor)));
 }
 
 } // namespace screens

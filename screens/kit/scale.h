@@ -32,7 +32,7 @@ class Scale {
     /// `twips` in pixels, each edge on its nearest pixel.
     QRect rect(const Rect& twips) const;
     /// The pixel size of a font of `points`: points × 96 / 72 to the nearest pixel at 1,
-    /// else times the factor and to the pixel below.
+    /// else times the factor and to the pixel below, but at least one pixel.
     int fontPixels(double points) const;
 
   private:

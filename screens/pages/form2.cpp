@@ -8,8 +8,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace screens {
 namespace {
@@ -24,6 +28,26 @@ constexpr std::u16string_view Legend =
     u"         4 :  αν γυμνάζεστε σκληρά 6 - 7 φορές την εβδομάδα"
     u"       5 :  αν είστε αθλητής/ρια ή υπερβολικά δραστήριος/α ";
 static_assert(Legend.size() == 375);
+
+/// The style of the sex buttons: the desktop's own, with the round mark and the gap after it
+/// drawn at the screen's scale like everything else, so a window drawn small keeps room for
+/// the captions.
+class ScaledRadioStyle : public QProxyStyle {
+  public:
+    explicit ScaledRadioStyle(const Host& host) : m_host(host) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric != PM_ExclusiveIndicatorWidth && metric != PM_ExclusiveIndicatorHeight &&
+            metric != PM_RadioButtonLabelSpacing)
+            return designed;
+        return std::max(1, static_cast<int>(std::lround(designed * m_host.scale().factor())));
+    }
+
+  private:
+    const Host& m_host;
+};
 
 constexpr Font Field{12, true};
 constexpr Font Hint{12};
@@ -100,6 +124,10 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
     m_legend = control<QLabel>(u"Label12");
     auto* man = control<QRadioButton>(u"Option1");
     auto* woman = control<QRadioButton>(u"Option2");
+    auto* radioStyle = new ScaledRadioStyle(host());
+    radioStyle->setParent(this);
+    for (QRadioButton* radio : {man, woman})
+        radio->setStyle(radioStyle);
     // Each text box is named, for screen readers, by the field label beside it.
     for (const auto& [label, text] : {std::pair{u"Label1", u"Text1"},
                                       {u"Label2", u"Text2"},

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -42,6 +44,8 @@ class LayoutTest : public GuiTest {
     void fixedCaptionsFit_data();
     void fixedCaptionsFit();
     void legendBreaksIntoHeadingAndLevels();
+    void redrawnForTheFrame_data();
+    void redrawnForTheFrame();
     void variableTextsFit_data();
     void variableTextsFit();
     void typefaceIsEmbeddedLiberationSans();
@@ -74,6 +78,20 @@ screens::Shell& LayoutTest::scaled(double scale) {
 
 namespace {
 
+/// The scales the screens are drawn at on the desktops the tests stand for, by name: at
+/// plain density down to 640 x 480, and on desktops of two and three times the density,
+/// where a pixel of the program is drawn with four or nine pixels of the screen.
+QList<std::pair<const char*, double>> drawnScales() {
+    return {{"as designed", 1.0},
+            {"1366 x 768 less a panel", 0.93},
+            {"800 x 600", 0.75},
+            {"800 x 600, frame assumed", 0.73},
+            {"1280 x 1024 at twice the density", 0.62},
+            {"640 x 480", 0.57},
+            {"1366 x 768 at twice the density", 0.45},
+            {"1024 x 768 at three times the density", 0.28}};
+}
+
 // Whether `text` fits `w` as drawn: wrapped at words within its width, no word wider than
 // the width and no more lines than its height holds.
 QString overflow(QWidget* w, const QString& text) {
@@ -101,8 +119,11 @@ QString overflow(QWidget* w, const QString& text) {
             return QStringLiteral("word '%1' is wider than %2 px").arg(word).arg(area.width());
     const QRect needed = metrics.boundingRect(area, flags, text);
     // A single line may be lower than the font's full line height if its ink fits: a
-    // label one pixel shorter than the line still shows capitals and digits whole.
-    const bool oneLine = needed.height() <= metrics.lineSpacing();
+    // label one pixel shorter than the line still shows capitals and digits whole. (Small
+    // fonts round a line's height above their line spacing: a line is as high as the
+    // text drawn unwrapped.)
+    const bool oneLine =
+        needed.height() <= metrics.boundingRect(area, Qt::TextSingleLine, text).height();
     const int inkBottom = metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1;
     const bool tallEnough =
         needed.height() <= area.height() || (oneLine && inkBottom <= area.height());
@@ -130,8 +151,13 @@ void LayoutTest::scaleFits_data() {
     QTest::newRow("1366 x 768 less a 32-pixel panel") << QSize(1366, 736) << thin << 0.93;
     QTest::newRow("1280 x 1024 at twice the density") << QSize(640, 512) << thin << 0.62;
     QTest::newRow("narrow and tall") << QSize(700, 1200) << thin << 0.68;
-    QTest::newRow("smaller than the smallest scale")
-        << QSize(320, 240) << thin << screens::MinScale;
+    QTest::newRow("640 x 480, frame assumed") << QSize(640, 480) << screens::AssumedFrame << 0.57;
+    QTest::newRow("1024 x 768 at three times the density, frame assumed")
+        << QSize(341, 256) << screens::assumedFrame(3) << 0.28;
+    QTest::newRow("800 x 600 at four fifths of the density, frame assumed")
+        << QSize(1000, 750) << screens::assumedFrame(0.8) << 0.91;
+    QTest::newRow("smaller than any desktop") << QSize(100, 80) << thin << 0.07;
+    QTest::newRow("no room beside the frame") << QSize(2, 21) << thin << 0.01;
 }
 
 void LayoutTest::scaleFits() {
@@ -172,7 +198,8 @@ void LayoutTest::controlsInsideTheirScreen_data() {
     QTest::addColumn<int>("headingPixels"); // the data-entry heading, 12 points
     QTest::newRow("as designed") << 1.0 << QSize(1024, 768) << 16;
     QTest::newRow("800 x 600") << 0.75 << QSize(768, 576) << 12;
-    QTest::newRow("smallest") << screens::MinScale << QSize(614, 461) << 9;
+    QTest::newRow("640 x 480") << 0.57 << QSize(584, 438) << 9;
+    QTest::newRow("1024 x 768 at three times the density") << 0.28 << QSize(287, 215) << 4;
 }
 
 void LayoutTest::controlsInsideTheirScreen() {
@@ -200,11 +227,9 @@ void LayoutTest::controlsInsideTheirScreen() {
 void LayoutTest::fixedCaptionsFit_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<double>("scale");
-    // As designed, then the scales of a 1366 x 768 laptop, an 800 x 600 desktop, 1280 x 1024
-    // at twice the density, and the smallest.
-    for (const double scale : {1.0, 0.93, 0.75, 0.62, screens::MinScale})
+    for (const auto& [desktop, scale] : drawnScales())
         for (int form = 1; form <= 7; ++form)
-            QTest::addRow("Form%d at scale %g", form, scale) << form << scale;
+            QTest::addRow("Form%d, %s", form, desktop) << form << scale;
 }
 
 void LayoutTest::fixedCaptionsFit() {
@@ -238,12 +263,58 @@ void LayoutTest::legendBreaksIntoHeadingAndLevels() {
     QCOMPARE(needed.height() / metrics.lineSpacing(), 6); // the heading and five levels
 }
 
+void LayoutTest::redrawnForTheFrame_data() {
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("thin, as assumed") << QMargins(1, 20, 1, 1) << false;
+    QTest::newRow("a title bar taller than assumed") << QMargins(2, 150, 2, 2) << false;
+    QTest::newRow("a title bar too tall for the window") << QMargins(2, 480, 2, 2) << true;
+}
+
+void LayoutTest::redrawnForTheFrame() {
+    QFETCH(QMargins, frame);
+    QFETCH(bool, smaller);
+    // Every screen exists when the frame becomes known, the menu grid and the activity
+    // legend have something to show, and no control has the focus mark.
+    const auto fill = [](screens::Shell& program) {
+        for (const screens::ScreenEntry& entry : screens::screenTable())
+            program.page(entry.id);
+        program.page<screens::Form6>().showMenu(kalozon::MenuCatalogue()[2]);
+        find(&program.page<screens::Form2>(), "Label12")->show();
+    };
+    fill(shell());
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+    const QRect before = shell().window().geometry();
+    const QRect available = shell().window().screen()->availableGeometry();
+    shell().framed(frame);
+    QVERIFY(shell().frameKnown());
+    // Inside the desktop with the frame, moved only if it had to be.
+    QVERIFY(available.contains(shell().window().geometry().marginsAdded(frame)));
+    if (available.contains(before.marginsAdded(frame)))
+        QCOMPARE(shell().window().geometry(), before);
+    const double fits = smaller ? screens::windowScale(available.size(), frame) : 1.0;
+    QCOMPARE(shell().scale().factor(), fits);
+    // Every screen looks as it would had the program started at that scale.
+    const QList<screens::Screen*> redrawn = allScreens();
+    screens::Shell& fresh = scaled(fits);
+    fill(fresh);
+    for (screens::Screen* screen : redrawn) {
+        const QImage image = screen->grab().toImage();
+        QCOMPARE(image.size(), fresh.window().size() * image.devicePixelRatio());
+        const QImage other = fresh.page(screenNamed(screen->objectName())).grab().toImage();
+        if (image != other) {
+            image.save("/tmp/vis/a_" + screen->objectName() + ".png");
+            other.save("/tmp/vis/b_" + screen->objectName() + ".png");
+        }
+        QVERIFY2(image == other, qPrintable(screen->objectName()));
+    }
+}
+
 void LayoutTest::variableTextsFit_data() {
     QTest::addColumn<double>("scale");
-    QTest::newRow("as designed") << 1.0;
-    QTest::newRow("800 x 600") << 0.75;
-    QTest::newRow("1280 x 1024 at twice the density") << 0.62;
-    QTest::newRow("smallest") << screens::MinScale;
+    for (const auto& [desktop, scale] : drawnScales())
+        QTest::newRow(desktop) << scale;
 }
 
 void LayoutTest::variableTextsFit() {
