@@ -15,8 +15,11 @@ QRect Scale::rect(const Rect& twips) const {
     const int left = pixels(twips.left), top = pixels(twips.top);
     if (m_factor == 1)
         return {left, top, pixels(twips.width), pixels(twips.height)};
+    // The last designed pixel begins one pixel (15 twips) before the far edge. Mapping it,
+    // rather than the far edge, keeps a line two neighbours share a single line: mapped
+    // edges part it into two lines, side by side, at some scales and not at others.
     return {QPoint(left, top),
-            QPoint(pixels(twips.left + twips.width) - 1, pixels(twips.top + twips.height) - 1)};
+            QPoint(pixels(twips.left + twips.width - 15), pixels(twips.top + twips.height - 15))};
 }
 
 int Scale::fontPixels(double points) const {

@@ -44,6 +44,10 @@ class LayoutTest : public GuiTest {
     void fixedCaptionsFit_data();
     void fixedCaptionsFit();
     void legendBreaksIntoHeadingAndLevels();
+    void gridLinesSingle_data();
+    void gridLinesSingle();
+    void cellTextsClearOfLines_data();
+    void cellTextsClearOfLines();
     void redrawnForTheFrame_data();
     void redrawnForTheFrame();
     void variableTextsFit_data();
@@ -252,6 +256,89 @@ void LayoutTest::fixedCaptionsFit() {
         ++checked;
     }
     QVERIFY(checked > 0);
+}
+
+void LayoutTest::gridLinesSingle_data() {
+    QTest::addColumn<double>("scale");
+    for (const auto& [desktop, scale] : drawnScales())
+        QTest::newRow(desktop) << scale;
+}
+
+void LayoutTest::gridLinesSingle() {
+    QFETCH(double, scale);
+    screens::Shell& drawn = scale == 1 ? shell() : scaled(scale);
+    screens::Form6& week = drawn.page<screens::Form6>(); // its cells still empty
+    const QImage image = week.grab().toImage();
+    const int ratio = qRound(image.devicePixelRatio());
+    // The lengths of the runs of line pixels (the cells' blue borders, the headings' red
+    // ones) from `from` to `to`, in the screen's pixels, one end to the other.
+    const auto lines = [&](QPoint from, QPoint to) {
+        QList<int> runs;
+        int run = 0;
+        const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                          (to.y() > from.y()) - (to.y() < from.y()));
+        for (QPoint p = from * ratio; p != to * ratio + step; p += step) {
+            const QRgb colour = image.pixel(p) & 0xFFFFFF;
+            if (colour == 0x0000C0 || colour == 0xFF0000) {
+                ++run;
+            } else if (run) {
+                runs << run;
+                run = 0;
+            }
+        }
+        return runs;
+    };
+    const auto cell = [&](int day, int meal) {
+        return find(&week, qPrintable(QStringLiteral("Label%1").arg(14 + 5 * day + meal)))
+            ->geometry();
+    };
+    // Across each block's first row, and down its first column from above its heading.
+    for (const auto& [first, last] : {std::pair{0, 3}, std::pair{4, 6}}) {
+        const QRect start = cell(first, 0), end = cell(last, 4);
+        const int across = start.top() + start.height() * 3 / 4;
+        const QList<int> columns =
+            lines({start.left() - 2, across}, {cell(last, 0).right() + 2, across});
+        QCOMPARE(columns, QList<int>(last - first + 2, ratio));
+        const int down = start.left() + start.width() / 10;
+        const QList<int> rows = lines({down, start.top() - find(&week, "Label2")->height() - 2},
+                                      {down, end.bottom() + 2});
+        QCOMPARE(rows, QList<int>(7, ratio)); // above and below the heading, and six rows
+    }
+}
+
+void LayoutTest::cellTextsClearOfLines_data() {
+    QTest::addColumn<double>("scale");
+    for (const auto& [desktop, scale] : drawnScales())
+        QTest::newRow(desktop) << scale;
+}
+
+void LayoutTest::cellTextsClearOfLines() {
+    QFETCH(double, scale);
+    screens::Shell& drawn = scale == 1 ? shell() : scaled(scale);
+    screens::Form6& week = drawn.page<screens::Form6>();
+    for (const kalozon::WeeklyMenu& menu : kalozon::MenuCatalogue()) {
+        week.showMenu(menu);
+        const QImage image = week.grab().toImage();
+        const int ratio = qRound(image.devicePixelRatio());
+        for (int label = 14; label <= 48; ++label) {
+            QWidget* cell = find(&week, qPrintable(QStringLiteral("Label%1").arg(label)));
+            // The pixel inside the cell's line all round is the cell's own colour.
+            const QRect line(cell->geometry().topLeft() * ratio, cell->size() * ratio);
+            const QRect inside = line.adjusted(ratio, ratio, -ratio, -ratio);
+            QList<QPoint> ring;
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                for (int y = 0; y < ratio; ++y)
+                    ring << QPoint(x, inside.top() + y) << QPoint(x, inside.bottom() - y);
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = 0; x < ratio; ++x)
+                    ring << QPoint(inside.left() + x, y) << QPoint(inside.right() - x, y);
+            const bool clear = std::all_of(ring.cbegin(), ring.cend(), [&](QPoint p) {
+                return (image.pixel(p) & 0xFFFFFF) == 0xFFE0C0;
+            });
+            QVERIFY2(clear, qPrintable(screens::toQString(menu.Title) + ", " + cell->objectName() +
+                                       ": " + qobject_cast<QLabel*>(cell)->text()));
+        }
+    }
 }
 
 void LayoutTest::legendBreaksIntoHeadingAndLevels() {
