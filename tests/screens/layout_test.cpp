@@ -43,7 +43,8 @@ class LayoutTest : public GuiTest {
     void controlsInsideTheirScreen();
     void fixedCaptionsFit_data();
     void fixedCaptionsFit();
-    void legendBreaksIntoHeadingAndLevels();
+    void legendDrawnAsItsLines_data();
+    void legendDrawnAsItsLines();
     void gridLinesSingle_data();
     void gridLinesSingle();
     void cellTextsClearOfLines_data();
@@ -258,6 +259,69 @@ void LayoutTest::fixedCaptionsFit() {
     QVERIFY(checked > 0);
 }
 
+void LayoutTest::legendDrawnAsItsLines_data() {
+    QTest::addColumn<double>("scale");
+    for (const auto& [desktop, scale] : drawnScales())
+        QTest::newRow(desktop) << scale;
+}
+
+void LayoutTest::legendDrawnAsItsLines() {
+    QFETCH(double, scale);
+    screens::Shell& drawn = scale == 1 ? shell() : scaled(scale);
+    auto* legend = find<QLabel>(&drawn.page<screens::Form2>(), "Label12");
+    QCOMPARE(legend->text().size(), 375);
+    // Its runs of blanks were meant to start the heading and each level on a line of its own.
+    const QStringList lines =
+        legend->text().split(QRegularExpression(QStringLiteral(" {3,}")), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 6);
+    legend->show();
+    const QImage image = legend->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb back = legend->palette().color(QPalette::Window).rgb();
+    const QFontMetricsF metrics(legend->font());
+    const QRect area = legend->contentsRect();
+    // Where the ink lies between the heights `top` and `bottom` of the label, in its
+    // pixels; an empty range when there is none.
+    const auto ink = [&](qreal top, qreal bottom) {
+        int left = image.width(), right = -1;
+        for (int y = int(std::ceil(top * ratio)); y < bottom * ratio && y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != (back & 0xFFFFFF)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+        return std::pair{left / ratio, right / ratio};
+    };
+    // Each line one line's height below the one before, from the top: its letters stand on
+    // its baseline (the rows of small letters, which neither the accents of the line below
+    // nor the descenders of the line above reach), and no further line below the last.
+    const qreal pitch = metrics.lineSpacing();
+    const auto baseline = [&](qsizetype line) {
+        return area.top() + qreal(line) * pitch + metrics.ascent();
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const auto [left, right] = ink(baseline(i) - metrics.xHeight(), baseline(i));
+        const qreal width = metrics.horizontalAdvance(lines[i].trimmed());
+        const QString where = QStringLiteral("line %1, ink from %2 to %3, text %4 wide in %5")
+                                  .arg(i + 1)
+                                  .arg(left)
+                                  .arg(right)
+                                  .arg(width)
+                                  .arg(area.width());
+        QVERIFY2(right > left, qPrintable(where));
+        if (i == 0) { // the heading, centred
+            QVERIFY2(std::abs((left + right) / 2 - area.center().x() - 0.5) <= 2,
+                     qPrintable(where));
+        } else { // a level, from the left edge to its text's end
+            QVERIFY2(left - area.left() <= 2, qPrintable(where));
+            QVERIFY2(std::abs(right - area.left() - width) <= 2, qPrintable(where));
+        }
+        QVERIFY2(right <= area.right() + 1, qPrintable(where));
+    }
+    const auto [left, right] = ink(baseline(lines.size()) - metrics.xHeight(), area.bottom() + 1);
+    QVERIFY2(right < left, "a line below the last");
+}
+
 void LayoutTest::gridLinesSingle_data() {
     QTest::addColumn<double>("scale");
     for (const auto& [desktop, scale] : drawnScales())
@@ -339,15 +403,6 @@ void LayoutTest::cellTextsClearOfLines() {
                                        ": " + qobject_cast<QLabel*>(cell)->text()));
         }
     }
-}
-
-void LayoutTest::legendBreaksIntoHeadingAndLevels() {
-    auto* legend = find<QLabel>(&shell().page<screens::Form2>(), "Label12");
-    QCOMPARE(legend->text().size(), 375);
-    const QFontMetrics metrics(legend->font());
-    const QRect needed =
-        metrics.boundingRect(legend->contentsRect(), Qt::TextWordWrap, legend->text());
-    QCOMPARE(needed.height() / metrics.lineSpacing(), 6); // the heading and five levels
 }
 
 void LayoutTest::redrawnForTheFrame_data() {
