@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +19,20 @@ namespace {
 
 double desktopScale() {
     const QScreen* desktop = QGuiApplication::primaryScreen();
-    return desktop ? windowScale(desktop->availableGeometry().size(), AssumedFrame) : 1;
+    return desktop ? windowScale(desktop->availableGeometry().size(),
+                                 assumedFrame(desktop->devicePixelRatio()))
+                   : 1;
 }
 
 } // namespace
+
+QMargins assumedFrame(qreal ratio) {
+    if (ratio >= 1)
+        return AssumedFrame;
+    const auto grown = [ratio](int side) { return static_cast<int>(std::ceil(side / ratio)); };
+    return {grown(AssumedFrame.left()), grown(AssumedFrame.top()), grown(AssumedFrame.right()),
+            grown(AssumedFrame.bottom())};
+}
 
 double windowScale(QSize available, QMargins frame) {
     const double width = available.width() - frame.left() - frame.right();
@@ -30,7 +41,7 @@ double windowScale(QSize available, QMargins frame) {
     if (fits >= 1)
         return 1;
     // Hundredths keep every rectangle a whole number of pixels close to its share.
-    return std::max(MinScale, std::floor(fits * 100) / 100);
+    return std::max(0.01, std::floor(fits * 100) / 100);
 }
 
 QRect centredClient(QSize client, QRect available, QMargins frame) {
@@ -48,11 +59,28 @@ class Window : public QWidget {
         setObjectName(QStringLiteral("Window"));
         installAccessibility();
         presentAsFrame(this);
-        const Scale scale = shell.scale();
-        setFixedSize(scale.pixels(ClientWidth * 15), scale.pixels(ClientHeight * 15));
+        setFixedSize(pageSize(shell.scale()));
     }
 
+    /// Watches the window on the desktop until the window manager has framed it, then tells
+    /// the shell the frame; the window must have been shown.
+    void watchFrame() { windowHandle()->installEventFilter(this); }
+
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The frame is known once the manager has put it around the window, which it does
+        // before it shows the window or moves it.
+        const QEvent::Type type = event->type();
+        if (watched == windowHandle() && (type == QEvent::Expose || type == QEvent::Move))
+            if (const QMargins frame = windowHandle()->frameMargins(); !frame.isNull()) {
+                windowHandle()->removeEventFilter(this);
+                // Once the event is done with: the window is placed and sized anew.
+                QMetaObject::invokeMethod(
+                    this, [this, frame] { m_shell.framed(frame); }, Qt::QueuedConnection);
+            }
+        return QWidget::eventFilter(watched, event);
+    }
+
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         if (m_shell.ending())
@@ -119,17 +147,40 @@ const Screen* Shell::pageOf(const QWidget* widget) const {
 void Shell::start() {
     Screen& first = page(ScreenId::Form1);
     // The frame is unknown until the window manager has framed the window: the assumed one
-    // keeps the real frame inside the available area, title bar included.
+    // keeps the real frame inside the available area, title bar included, unless the real
+    // one is larger (framed() then mends it).
     if (const QScreen* desktop = QGuiApplication::primaryScreen())
-        m_window->setGeometry(
-            centredClient(m_window->size(), desktop->availableGeometry(), AssumedFrame));
+        m_window->setGeometry(centredClient(m_window->size(), desktop->availableGeometry(),
+                                            assumedFrame(desktop->devicePixelRatio())));
     m_onView = &first;
     showCaption(first.windowTitle());
     first.show();
     if (QWidget* focus = first.firstFocus())
         focus->setFocus(Qt::OtherFocusReason);
     m_window->show();
+    m_window->watchFrame();
     m_window->activateWindow();
+}
+
+void Shell::framed(QMargins frame) {
+    m_frameKnown = true;
+    const QScreen* desktop = m_window->screen();
+    if (!desktop || m_ending)
+        return;
+    const QRect available = desktop->availableGeometry();
+    if (available.contains(m_window->geometry().marginsAdded(frame)))
+        return;
+    if (const double fits = windowScale(available.size(), frame); fits < m_scale.factor())
+        drawAt(Scale(fits));
+    m_window->setGeometry(centredClient(m_window->size(), available, frame));
+}
+
+void Shell::drawAt(Scale scale) {
+    m_scale = scale;
+    m_window->setFixedSize(pageSize(scale));
+    for (const auto& page : m_screens)
+        if (page)
+            page->drawAt(scale);
 }
 
 void Shell::move(Screen& from, Screen& to) {

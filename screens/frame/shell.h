@@ -9,7 +9,8 @@
 //   of the click or key that made a move never reaches the new page (see InputGuard).
 //   Screens hand data to each other only by writing into each other's controls, reached
 //   through screen<FormN>(). Every screen is drawn at one scale, chosen at the start so
-//   that the window fits the desktop.
+//   that the window fits the desktop, and lowered once if the window manager's frame
+//   turns out larger than the one assumed.
 
 #include "core/number_format.h"
 #include "screens/frame/input_guard.h"
@@ -30,16 +31,18 @@ class QWidget;
 
 namespace screens {
 
-/// The smallest scale at which every text of the program still fits its rectangle.
-inline constexpr double MinScale = 0.6;
-
-/// The frame a window manager is assumed to put around a window before any window has been
-/// framed: a title bar and thin borders, on the generous side.
+/// The frame a window manager is assumed to put around a window until it has framed it: a
+/// title bar and thin borders, on the generous side, in the program's pixels.
 inline constexpr QMargins AssumedFrame{4, 32, 4, 4};
+
+/// The frame assumed on a desktop of `ratio` device pixels per pixel: AssumedFrame, or more
+/// where a pixel of the program is less than a device pixel, as a frame drawn in device
+/// pixels then takes more of the program's pixels.
+QMargins assumedFrame(qreal ratio);
 
 /// The scale at which the window's client area (1024 × 768 at scale 1) with `frame` around
 /// it fits `available`: 1 where it fits at its full size, else the largest hundredth that fits,
-/// but never below MinScale.
+/// however small (a hundredth at the least).
 double windowScale(QSize available, QMargins frame);
 
 /// The client area of size `client` placed so that it and its `frame` are centred on
@@ -60,8 +63,16 @@ class Shell : public Host, public GuardedPages {
     Shell& operator=(const Shell&) = delete;
 
     /// Puts the start screen on view and shows the window, centred on the desktop's
-    /// available area.
+    /// available area with the frame assumed.
     void start();
+
+    /// The window manager has framed the window with `frame`, in the program's pixels. Where
+    /// the window and that frame reach past the desktop's available area, every screen is
+    /// drawn anew at the scale that fits, if the window must be smaller, and the window is
+    /// placed inside the area.
+    void framed(QMargins frame);
+    /// Whether the window manager's frame has been taken into account.
+    bool frameKnown() const { return m_frameKnown; }
 
     /// The scale at which every screen's rectangles and fonts are drawn.
     Scale scale() const override { return m_scale; }
@@ -104,7 +115,11 @@ class Shell : public Host, public GuardedPages {
     /// The window's caption becomes `caption`.
     void showCaption(const QString& caption);
 
+    /// Draws the window and every screen created at `scale`.
+    void drawAt(Scale scale);
+
     Scale m_scale;
+    bool m_frameKnown = false;
     bool m_ending = false;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<InputGuard> m_guard;

@@ -219,6 +219,11 @@ Part partOf(Kind kind) {
 
 } // namespace
 
+void placeControl(QWidget* w, const Control& c, Scale scale) {
+    w->setGeometry(scale.rect(c.twips));
+    w->setFont(c.font.toQFont(scale));
+}
+
 BuiltControls buildControls(QWidget* page, ControlTable table, Scale scale) {
     QHash<QString, QWidget*> controls;
     std::vector<std::pair<int, QWidget*>> focusable;
@@ -243,9 +248,8 @@ BuiltControls buildControls(QWidget* page, ControlTable table, Scale scale) {
         }
         QWidget* w = create(c, parent);
         w->setObjectName(name);
-        w->setGeometry(scale.rect(c.twips));
+        placeControl(w, c, scale);
         applyColours(w, c.kind, c.back, c.fore);
-        w->setFont(c.font.toQFont(scale));
         w->setVisible(c.visible);
         // A screen reader tells the tip as soon as the control is reached, not only once the
         // mouse has passed over it; the tooltip itself still appears on hover.

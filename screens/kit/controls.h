@@ -115,6 +115,10 @@ struct BuiltControls {
 /// program.
 BuiltControls buildControls(QWidget* page, ControlTable table, Scale scale = Scale());
 
+/// Puts `w` at the rectangle of `c` and gives it the font of `c`, both drawn `scale` times
+/// their size in the table.
+void placeControl(QWidget* w, const Control& c, Scale scale);
+
 /// Gives `w` the colours of a control of `kind`: `back` behind it and `fore`
 /// for its text. Colours of the desktop's scheme are taken again whenever the scheme changes
 /// while the program runs (light to dark, say); fixed colours stay. Where one of the two is

@@ -8,22 +8,78 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace screens {
 namespace {
 
-// The activity legend: its runs of blanks make the word wrapping start the heading and
-// each level on a line of its own at the label's width and font.
-constexpr std::u16string_view Legend =
-    u"                         ΤΙΜΕΣ ΔΡΑΣΤΗΡΙΟΤΗΤΑΣ"
-    u"                                  1 : αν γυμνάζεστε ελάχιστα ή καθόλου,"
-    u"                                  2 : αν γυμνάζεστε ελαφριά 1-3 φορές την εβδομάδα,"
-    u"        3 :  αν γυμνάζεστε μέτρια 3 - 5 φορές την εβδομάδα"
-    u"         4 :  αν γυμνάζεστε σκληρά 6 - 7 φορές την εβδομάδα"
-    u"       5 :  αν είστε αθλητής/ρια ή υπερβολικά δραστήριος/α ";
+// The activity legend: its heading and five levels, each after a run of blanks. Joined,
+// they are the label's caption, whose runs of blanks were meant to make word wrapping start
+// each piece on a line of its own, at one width and one font only. The label draws the
+// pieces as its lines instead, right at every scale: the heading centred, where its blanks
+// put it, and each level from the left edge.
+struct LegendLine {
+    std::size_t blanks; // before the piece, in the caption
+    std::u16string_view text;
+};
+constexpr LegendLine LegendLines[] = {
+    {25, u"ΤΙΜΕΣ ΔΡΑΣΤΗΡΙΟΤΗΤΑΣ"},
+    {34, u"1 : αν γυμνάζεστε ελάχιστα ή καθόλου,"},
+    {34, u"2 : αν γυμνάζεστε ελαφριά 1-3 φορές την εβδομάδα,"},
+    {8, u"3 :  αν γυμνάζεστε μέτρια 3 - 5 φορές την εβδομάδα"},
+    {9, u"4 :  αν γυμνάζεστε σκληρά 6 - 7 φορές την εβδομάδα"},
+    {7, u"5 :  αν είστε αθλητής/ρια ή υπερβολικά δραστήριος/α "},
+};
+
+constexpr std::size_t legendSize() {
+    std::size_t size = 0;
+    for (const LegendLine& line : LegendLines)
+        size += line.blanks + line.text.size();
+    return size;
+}
+
+constexpr std::array<char16_t, legendSize()> joinLegend() {
+    std::array<char16_t, legendSize()> joined{};
+    std::size_t at = 0;
+    for (const LegendLine& line : LegendLines) {
+        for (std::size_t i = 0; i < line.blanks; ++i)
+            joined[at++] = u' ';
+        for (const char16_t c : line.text)
+            joined[at++] = c;
+    }
+    return joined;
+}
+
+constexpr std::array<char16_t, legendSize()> LegendCaption = joinLegend();
+constexpr std::u16string_view Legend(LegendCaption.data(), LegendCaption.size());
 static_assert(Legend.size() == 375);
+
+/// The style of the sex buttons: the desktop's own, with the round mark and the gap after it
+/// drawn at the screen's scale like everything else, so a window drawn small keeps room for
+/// the captions.
+class ScaledRadioStyle : public QProxyStyle {
+  public:
+    explicit ScaledRadioStyle(const Host& host) : m_host(host) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric != PM_ExclusiveIndicatorWidth && metric != PM_ExclusiveIndicatorHeight &&
+            metric != PM_RadioButtonLabelSpacing)
+            return designed;
+        return std::max(1, static_cast<int>(std::lround(designed * m_host.scale().factor())));
+    }
+
+  private:
+    const Host& m_host;
+};
 
 constexpr Font Field{12, true};
 constexpr Font Hint{12};
@@ -100,6 +156,10 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
     m_legend = control<QLabel>(u"Label12");
     auto* man = control<QRadioButton>(u"Option1");
     m_woman = control<QRadioButton>(u"Option2");
+    auto* radioStyle = new ScaledRadioStyle(host());
+    radioStyle->setParent(this);
+    for (QRadioButton* radio : {man, m_woman})
+        radio->setStyle(radioStyle);
     // Each text box is named, for screen readers, by the field label beside it.
     for (const auto& [label, text] : {std::pair{u"Label1", u"Text1"},
                                       {u"Label2", u"Text2"},
@@ -164,7 +224,31 @@ void Form2::mouseMovedOverBackground() {
     m_legend->hide();
 }
 
+void Form2::paintLegend() {
+    // On the background the label has already filled, in its font and colour, from the top.
+    QPainter painter(m_legend);
+    painter.setFont(m_legend->font());
+    painter.setPen(m_legend->palette().color(QPalette::WindowText));
+    // One line under the other as a label spaces the lines of a text (a piece wider than the
+    // label would wrap onto further lines).
+    const qreal leading = QFontMetricsF(m_legend->font()).leading();
+    const QRectF area = m_legend->contentsRect();
+    qreal top = area.top();
+    for (const LegendLine& line : LegendLines) {
+        const int align = Qt::AlignTop | Qt::TextWordWrap |
+                          (&line == LegendLines ? Qt::AlignHCenter : Qt::AlignLeft);
+        QRectF drawn;
+        painter.drawText(QRectF(area.left(), top, area.width(), area.bottom() - top), align,
+                         toQString(line.text), &drawn);
+        top += drawn.height() + leading;
+    }
+}
+
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_legend && event->type() == QEvent::Paint) {
+        paintLegend();
+        return true;
+    }
     // The legend is for whoever is about to type an activity: it shows while the box has the
     // focus as while the mouse is over it, and goes only as it goes for the mouse.
     if (watched == m_texts[Activity] && event->type() == QEvent::FocusIn)

@@ -36,6 +36,8 @@ class Form2 : public Screen {
   private:
     void compute();    // Command1
     void drawSample(); // Command3
+    /// Draws the activity legend as its lines: the heading and one line a level.
+    void paintLegend();
 
     // Text1 to Text4, in the order of their names: weight, height, age, activity.
     enum Field : std::size_t { Weight, Height, Age, Activity };

@@ -127,10 +127,22 @@ Form6::Form6(Host& owner) : Screen(owner, Blank, rgb(0x008000), Controls) {
     m_title = control<QLabel>(u"Label1");
     for (std::size_t i = 0; i < m_cells.size(); ++i)
         m_cells[i] = control<QLabel>(CellNames[i]);
+    padGrid(host().scale());
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form6::backToMenus);
     makeExitButton(u"Command3");
     new PagePrinter(*this, host().dialogs(), [this] { return printedPage(); });
     nameCells();
+}
+
+void Form6::padGrid(Scale scale) {
+    // Two pixels at scale 1, scaled with the rest; the headings' single words stand clear
+    // of their lines as they are.
+    for (QLabel* cell : m_cells)
+        cell->setMargin(scale.pixels(30));
+}
+
+void Form6::redrawnAt(Scale scale) {
+    padGrid(scale);
 }
 
 void Form6::showMenu(const kalozon::WeeklyMenu& menu) {

@@ -25,8 +25,13 @@ class Form6 : public Screen {
     /// landscape.
     PrintedPage printedPage() const;
 
+  protected:
+    void redrawnAt(Scale scale) override;
+
   private:
     void backToMenus(); // Command2
+    /// Keeps the texts of the cells clear of the grid's lines at `scale`.
+    void padGrid(Scale scale);
     /// Names each cell for screen readers by its day and meal, then its dish.
     void nameCells();
 

@@ -13,11 +13,11 @@
 namespace screens {
 
 Screen::Screen(Host& owner, std::u16string_view caption, Colour background, ControlTable table)
-    : QWidget(&owner.window()), m_host(owner) {
+    : QWidget(&owner.window()), m_host(owner), m_table(table) {
     installAccessibility();
     setWindowTitle(toQString(caption));
     const Scale scale = owner.scale();
-    setFixedSize(scale.pixels(ClientWidth * 15), scale.pixels(ClientHeight * 15));
+    setFixedSize(pageSize(scale));
     applyBackground(this, background);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -56,6 +56,15 @@ void Screen::noSuchControl(std::u16string_view name, const QWidget* found,
 }
 
 void Screen::arrivedFrom(ScreenId) {}
+
+void Screen::drawAt(Scale scale) {
+    setFixedSize(pageSize(scale));
+    for (const Control& c : m_table)
+        placeControl(m_controls.value(toQString(c.name)), c, scale);
+    redrawnAt(scale);
+}
+
+void Screen::redrawnAt(Scale) {}
 
 void Screen::mouseMovedOver(QWidget*) {}
 

@@ -13,6 +13,11 @@ namespace screens {
 
 class Host;
 
+/// The size of every page, the window's client area (15360 × 11520 twips), at `scale`.
+inline QSize pageSize(Scale scale) {
+    return {scale.pixels(ClientWidth * 15), scale.pixels(ClientHeight * 15)};
+}
+
 /// One of the program's seven screens, a page of the program's window: a fixed 1024 × 768
 /// client area with its caption, background and controls built from its table. It sets each
 /// control's hover tip on every mouse move over it and passes moves on to the screen's own
@@ -44,6 +49,10 @@ class Screen : public QWidget {
     /// The page has just been put on view in place of `from`.
     virtual void arrivedFrom(ScreenId from);
 
+    /// Draws the page and its controls anew at `scale`: size, rectangles and fonts, and
+    /// whatever else the page measures by the scale (redrawnAt).
+    void drawAt(Scale scale);
+
   protected:
     Host& host() const { return m_host; }
 
@@ -51,6 +60,10 @@ class Screen : public QWidget {
     virtual void mouseMovedOver(QWidget* control);
     /// The mouse moved over the screen's bare background, outside every control.
     virtual void mouseMovedOverBackground();
+
+    /// The page has been drawn anew at `scale`; a page that measures something of its own by
+    /// the scale measures it again.
+    virtual void redrawnAt(Scale scale);
 
     /// Makes `name` the screen's exit button: it asks the exit question.
     QPushButton* makeExitButton(std::u16string_view name);
@@ -68,6 +81,7 @@ class Screen : public QWidget {
                                     const char* wanted) const;
 
     Host& m_host;
+    ControlTable m_table;
     QHash<QString, QWidget*> m_controls;
     QWidget* m_firstFocus = nullptr;
     QHash<QWidget*, QString> m_hoverTips;

@@ -1,29 +1,48 @@
 // Where the program's window stands under a real window manager: a private X server with
-// openbox, the window moved by the user first, then every move of the program. The window
-// and its client area must not shift by a single pixel, however often screens return; nothing
-// is printed.
+// openbox, the window moved by the user first, then every move of the program. The framed
+// window lies inside the screen, whatever its size, the scale factor and the title bar; the
+// window and its client area must not shift by a single pixel, however often screens
+// return; nothing is printed.
+//
+// The desktop is 1280 x 1024 unless KALOZON_TEST_DESKTOP gives another size ("640x480");
+// KALOZON_TEST_TITLE_BAR=tall gives openbox a title bar far taller than the program assumes.
 
 #include "gui_test.h"
 #include "screen_test_support.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QThread>
 
 using namespace testing_support;
 
 namespace {
 
-/// An X server of our own (Xvfb, 1280 × 1024) with openbox managing it, started before
-/// the application so that Qt connects to it. Empty `problem()` when both run.
+// Openbox's settings for a title bar in letters of 40 pixels.
+constexpr char TallTitleBar[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme>
+    <font place="ActiveWindow"><size>30</size></font>
+    <font place="InactiveWindow"><size>30</size></font>
+  </theme>
+</openbox_config>
+)";
+
+/// An X server of our own (Xvfb, of the size KALOZON_TEST_DESKTOP names) with openbox
+/// managing it, started before the application so that Qt connects to it. Empty
+/// `problem()` when both run.
 class PrivateDesktop {
   public:
     PrivateDesktop() {
+        const QByteArray size =
+            qEnvironmentVariable("KALOZON_TEST_DESKTOP", "1280x1024").toLatin1();
         m_server.setProgram(QStringLiteral("Xvfb"));
         m_server.setArguments(
-            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            {"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp"});
         m_server.start();
         if (!m_server.waitForStarted()) {
             m_problem = QStringLiteral("Xvfb could not start (is the xvfb package installed?)");
@@ -44,6 +63,15 @@ class PrivateDesktop {
 
         m_manager.setProgram(QStringLiteral("openbox"));
         m_manager.setArguments({"--sm-disable"});
+        if (qEnvironmentVariable("KALOZON_TEST_TITLE_BAR") == QLatin1String("tall")) {
+            QFile settings(m_settings.filePath(QStringLiteral("rc.xml")));
+            if (!settings.open(QIODevice::WriteOnly) || settings.write(TallTitleBar) < 0) {
+                m_problem = QStringLiteral("cannot write openbox's settings");
+                return;
+            }
+            settings.close();
+            m_manager.setArguments({"--sm-disable", "--config-file", settings.fileName()});
+        }
         m_manager.start();
         if (!m_manager.waitForStarted()) {
             m_problem =
@@ -73,6 +101,7 @@ class PrivateDesktop {
     QString problem() const { return m_problem; }
 
   private:
+    QTemporaryDir m_settings;
     QProcess m_server;
     QProcess m_manager;
     QString m_display;
@@ -98,6 +127,50 @@ QPoint clientOnServer(QWidget* w) {
     if (!x.hasMatch() || !y.hasMatch())
         return {-9999, -9999};
     return {x.captured(1).toInt(), y.captured(1).toInt()};
+}
+
+/// The point `p` of the program's pixels in the X server's pixels, which a scale factor
+/// makes larger.
+QPoint onServer(const QWidget* w, QPoint p) {
+    return (QPointF(p) * w->devicePixelRatio()).toPoint();
+}
+
+/// The frame around the window `id` as the server has it: the outermost window holding it,
+/// below the root, in the root's pixels; null on failure.
+QRect frameOnServer(WId id) {
+    const QRegularExpression parent(QStringLiteral("Parent window id: (0x[0-9a-f]+)"));
+    const QRegularExpression root(QStringLiteral("Root window id: (0x[0-9a-f]+)"));
+    QString window = QStringLiteral("0x%1").arg(id, 0, 16);
+    for (int depth = 0; depth < 8; ++depth) {
+        const QString tree = run(QStringLiteral("xwininfo"), {"-children", "-id", window});
+        const QString up = parent.match(tree).captured(1);
+        if (up.isEmpty())
+            return {};
+        if (up == root.match(tree).captured(1))
+            break;
+        window = up;
+    }
+    const QString info = run(QStringLiteral("xwininfo"), {"-id", window});
+    const auto number = [&info](const char* field) {
+        return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(field)))
+            .match(info)
+            .captured(1)
+            .toInt();
+    };
+    return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height")};
+}
+
+/// The size of the X screen, in its pixels.
+QSize screenOnServer() {
+    const QString info = run(QStringLiteral("xwininfo"), {"-root"});
+    const auto number = [&info](const char* field) {
+        return QRegularExpression(QStringLiteral("%1:\\s+(\\d+)").arg(QLatin1String(field)))
+            .match(info)
+            .captured(1)
+            .toInt();
+    };
+    return {number("Width"), number("Height")};
 }
 
 // How long the window manager and the X server may take on a busy machine, in milliseconds.
@@ -139,6 +212,12 @@ void PlacementTest::init() {
         QSKIP(qPrintable(problemOnStart));
     QVERIFY(startProgram(Patience));
     program().dialogs.answers = {true};
+    // Once framed, the program moves its window if the frame reaches past the desktop; each
+    // test begins with the window where the program left it.
+    QTRY_VERIFY_WITH_TIMEOUT(shell().frameKnown(), Patience);
+    QWidget* window = &shell().window();
+    QTRY_COMPARE_WITH_TIMEOUT(clientOnServer(window),
+                              onServer(window, window->geometry().topLeft()), Patience);
 }
 
 QWidget* PlacementTest::screen(const QString& name) {
@@ -172,7 +251,15 @@ void PlacementTest::startScreenInsideTheDesktop() {
                             .arg(start->frameGeometry().height())));
     const QPoint offCentre = start->geometry().center() - available.center();
     QVERIFY(std::abs(offCentre.x()) <= 8 && std::abs(offCentre.y()) <= 32);
-    QCOMPARE(clientOnServer(start), start->geometry().topLeft());
+    QCOMPARE(clientOnServer(start), onServer(start, start->geometry().topLeft()));
+    // As the X server has it, in its own pixels: the outermost frame window on the screen.
+    const QRect frame = frameOnServer(start->winId());
+    QVERIFY2(!frame.isNull() && QRect(QPoint(), screenOnServer()).contains(frame),
+             qPrintable(QStringLiteral("frame (%1,%2 %3x%4) on the server")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
 }
 
 void PlacementTest::movesKeepTheClientArea_data() {
@@ -202,7 +289,7 @@ void PlacementTest::movesKeepTheClientArea() {
                     run("xdotool", at(grip + QPoint(0, dy)));
                 run("xdotool", {"mouseup", "1"});
             } else {
-                const QRect frame = window->frameGeometry();
+                const QPoint frame = onServer(window, window->frameGeometry().topLeft());
                 run("wmctrl", {"-i", "-r", QString::number(window->winId()), "-e",
                                QStringLiteral("0,%1,%2,-1,-1").arg(frame.x()).arg(frame.y() + 60)});
             }
@@ -211,7 +298,8 @@ void PlacementTest::movesKeepTheClientArea() {
             QTRY_VERIFY_WITH_TIMEOUT(clientOnServer(window).y() >= expected.y() + 30, Patience);
             expected = clientOnServer(window);
             // The program hears of the move before the user's next click does.
-            QTRY_COMPARE_WITH_TIMEOUT(window->geometry().topLeft(), expected, Patience);
+            QTRY_COMPARE_WITH_TIMEOUT(onServer(window, window->geometry().topLeft()), expected,
+                                      Patience);
         }
         QWidget* w = from->findChild<QWidget*>(step.section(u'.', 1).section(u':', 0, 0));
         QVERIFY2(w && w->isVisible(), qPrintable(step));
@@ -223,7 +311,7 @@ void PlacementTest::movesKeepTheClientArea() {
         QVERIFY2(entered, qPrintable(step));
         QCOMPARE(entered->geometry(), window->rect());
         QCOMPARE(clientOnServer(window), expected);
-        QCOMPARE(window->geometry().topLeft(), expected);
+        QCOMPARE(onServer(window, window->geometry().topLeft()), expected);
     }
 }
 
