@@ -154,6 +154,7 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
     m_texts = {control<QLineEdit>(u"Text1"), control<QLineEdit>(u"Text2"),
                control<QLineEdit>(u"Text3"), control<QLineEdit>(u"Text4")};
     m_legend = control<QLabel>(u"Label12");
+    padLegend(host().scale());
     auto* man = control<QRadioButton>(u"Option1");
     m_woman = control<QRadioButton>(u"Option2");
     auto* radioStyle = new ScaledRadioStyle(host());
@@ -224,6 +225,16 @@ void Form2::mouseMovedOverBackground() {
     m_legend->hide();
 }
 
+void Form2::padLegend(Scale scale) {
+    // Two pixels as designed, scaled with the rest: the legend's lines keep clear of the
+    // edges of its box.
+    m_legend->setMargin(scale.pixels(30));
+}
+
+void Form2::redrawnAt(Scale scale) {
+    padLegend(scale);
+}
+
 void Form2::paintLegend() {
     // On the background the label has already filled, in its font and colour, from the top.
     QPainter painter(m_legend);
@@ -232,7 +243,8 @@ void Form2::paintLegend() {
     // One line under the other as a label spaces the lines of a text (a piece wider than the
     // label would wrap onto further lines).
     const qreal leading = QFontMetricsF(m_legend->font()).leading();
-    const QRectF area = m_legend->contentsRect();
+    const int margin = m_legend->margin();
+    const QRectF area = m_legend->contentsRect().adjusted(margin, margin, -margin, -margin);
     qreal top = area.top();
     for (const LegendLine& line : LegendLines) {
         const int align = Qt::AlignTop | Qt::TextWordWrap |

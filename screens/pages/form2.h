@@ -32,10 +32,13 @@ class Form2 : public Screen {
     void mouseMovedOver(QWidget* control) override;
     void mouseMovedOverBackground() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void redrawnAt(Scale scale) override;
 
   private:
     void compute();    // Command1
     void drawSample(); // Command3
+    /// Keeps the activity legend's lines clear of the edges of its box at `scale`.
+    void padLegend(Scale scale);
     /// Draws the activity legend as its lines: the heading and one line a level.
     void paintLegend();
 

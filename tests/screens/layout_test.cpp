@@ -279,7 +279,8 @@ void LayoutTest::legendDrawnAsItsLines() {
     const qreal ratio = image.devicePixelRatio();
     const QRgb back = legend->palette().color(QPalette::Window).rgb();
     const QFontMetricsF metrics(legend->font());
-    const QRect area = legend->contentsRect();
+    const QRect area = legend->contentsRect().adjusted(legend->margin(), legend->margin(),
+                                                       -legend->margin(), -legend->margin());
     // Where the ink lies between the heights `top` and `bottom` of the label, in its
     // pixels; an empty range when there is none.
     const auto ink = [&](qreal top, qreal bottom) {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,8 +77,13 @@ int main(int argc, char** argv) {
         menus.findChild<QWidget*>(QStringLiteral("Image%1").arg(k))->show();
     save(menus, out, QStringLiteral("form4"));
 
+    // The fifth body type, ΠΑΧΥΣΑΡΚΟΣ, chosen with the arrow key as a user would: its heading
+    // and both advice texts on view.
     screens::Form5& health = onView<screens::Form5>(shell);
-    health.findChild<QLabel*>(QStringLiteral("Label2"))->setText(QStringLiteral("ΠΑΧΥΣΑΡΚΟΣ"));
+    for (int step = 0; step < 5; ++step) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(health.findChild<QComboBox*>(QStringLiteral("Combo1")), &down);
+    }
     save(health, out, QStringLiteral("form5"));
 
     screens::Form6& week = onView<screens::Form6>(shell);
