@@ -15,6 +15,7 @@ namespace screens {
 Screen::Screen(Host& owner, std::u16string_view caption, Colour background, ControlTable table)
     : QWidget(&owner.window()), m_host(owner) {
     installAccessibility();
+    presentAsPage(this);
     setWindowTitle(toQString(caption));
     const Scale scale = owner.scale();
     setFixedSize(scale.pixels(ClientWidth * 15), scale.pixels(ClientHeight * 15));
