@@ -10,6 +10,25 @@ namespace {
 
 constexpr char PanelMark[] = "kalozonPanel";
 constexpr char FrameMark[] = "kalozonFrame";
+constexpr char PageMark[] = "kalozonPage";
+
+/// What a screen reader is told of a page: a panel with the page's caption for its name.
+class PageInterface : public QAccessibleWidget {
+  public:
+    explicit PageInterface(QWidget* page) : QAccessibleWidget(page, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(kind);
+    }
+};
+
+/// The window's voice for what appears without the focus moving: never on screen, it is
+/// a notification whose name is the last thing announced.
+class Announcer : public QWidget {
+    Q_OBJECT
+  public:
+    using QWidget::QWidget;
+};
 
 /// The condition under which a picture offers its press action, kept on the picture.
 class PressOffer : public QObject {
@@ -56,6 +75,10 @@ class PictureInterface : public QAccessibleWidget {
 QAccessibleInterface* createInterface(const QString&, QObject* object) {
     if (auto* picture = qobject_cast<Picture*>(object))
         return new PictureInterface(picture);
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (object && object->isWidgetType() && object->property(PageMark).toBool())
+        return new PageInterface(static_cast<QWidget*>(object));
     if (object && object->isWidgetType() && object->property(PanelMark).toBool())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (object && object->isWidgetType() && object->property(FrameMark).toBool())
@@ -76,6 +99,23 @@ void installAccessibility() {
 
 void presentAsFrame(QWidget* window) {
     window->setProperty(FrameMark, true);
+}
+
+void presentAsPage(QWidget* page) {
+    page->setProperty(PageMark, true);
+}
+
+void announce(QWidget* near, const QString& text) {
+    if (!near->isVisible())
+        return;
+    QWidget* window = near->window();
+    auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(window);
+    announcer->setAccessibleName(text);
+    // A notification is read as it shows; the announcer itself never does.
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void presentAsPanel(QWidget* box, const QString& name) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // What screen readers are told of the program's own widgets: the window is a frame named by
-// the caption of the page on view, each picture an image with its name
-// and description, a marked box a panel, and a picture that invites a click offers a "press" action
-// while it does.
+// the caption of the page on view, each page a panel named by its caption, each picture an
+// image with its name and description, a marked box a panel, and a picture that invites a
+// click offers a "press" action while it does. What appears on a page without the focus
+// moving is announced.
 
 #include <QString>
 
@@ -21,6 +22,16 @@ void installAccessibility();
 
 /// Shows `window` to screen readers as the program's frame, named by its caption.
 void presentAsFrame(QWidget* window);
+
+/// Shows `page` to screen readers as a panel named by its caption, whatever the caption
+/// becomes: as the focus comes into the page a screen reader says its name, and reads its
+/// longer texts as it reads those of any panel it enters. Called before anything else is
+/// done to the page.
+void presentAsPage(QWidget* page);
+
+/// Tells screen readers `text` at once, as a notification of the window `near` lies in:
+/// for what appears on a page without the focus moving. Said only while `near` is on view.
+void announce(QWidget* near, const QString& text);
 
 /// Shows `box` to screen readers as a panel named `name`.
 void presentAsPanel(QWidget* box, const QString& name);

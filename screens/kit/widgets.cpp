@@ -59,6 +59,14 @@ void Button::paintEvent(QPaintEvent*) {
             focusMarkColour(palette(), {palette().color(QPalette::Button), groundAround(*this)}));
 }
 
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    // Qt tells screen readers where the caret stands the first time it moves, which would be
+    // as the box first takes the focus, before Qt tells them of the focus; a reader that
+    // hears of a box's caret first takes the box for one it has presented already, and says
+    // nothing of it. Told now, while nobody listens, the caret's place is not told again then.
+    setCursorPosition(cursorPosition());
+}
+
 void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!hasFocus())

@@ -42,11 +42,12 @@ class Button : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 };
 
-/// A text box that shows the focus mark while it has the focus.
+/// A text box that shows the focus mark while it has the focus, and that screen readers
+/// present with its name as it takes the focus.
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
-    using QLineEdit::QLineEdit;
+    TextBox(const QString& text, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

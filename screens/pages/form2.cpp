@@ -1,6 +1,7 @@
 #include "screens/pages/form2.h"
 
 #include "core/health_results.h"
+#include "screens/kit/accessibility.h"
 #include "screens/kit/dialogs.h"
 #include "screens/pages/form3.h"
 #include "screens/pages/host.h"
@@ -161,12 +162,24 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
     radioStyle->setParent(this);
     for (QRadioButton* radio : {man, m_woman})
         radio->setStyle(radioStyle);
-    // Each text box is named, for screen readers, by the field label beside it.
-    for (const auto& [label, text] : {std::pair{u"Label1", u"Text1"},
-                                      {u"Label2", u"Text2"},
-                                      {u"Label3", u"Text3"},
-                                      {u"Label4", u"Text4"}})
-        control<QLabel>(label)->setBuddy(control<QLineEdit>(text));
+    // Each text box is named, for screen readers, by the field's heading beside it, and
+    // described by the range the hint after it gives.
+    m_headings = {control<QLabel>(u"Label1"), control<QLabel>(u"Label2"),
+                  control<QLabel>(u"Label3"), control<QLabel>(u"Label4")};
+    const std::array<QLabel*, 4> hints{control<QLabel>(u"Label5"), control<QLabel>(u"Label6"),
+                                       control<QLabel>(u"Label7"), control<QLabel>(u"Label9")};
+    for (std::size_t f = 0; f < m_texts.size(); ++f) {
+        m_headings[f]->setBuddy(m_texts[f]);
+        m_texts[f]->setAccessibleDescription(hints[f]->text());
+    }
+    // The heading ΦΥΛΟ names the checked button for screen readers, the one the Tab key
+    // reaches, however it came to be checked.
+    auto* sex = control<QLabel>(u"Label8");
+    for (QRadioButton* option : {man, m_woman})
+        connect(option, &QRadioButton::toggled, sex, [sex, option](bool checked) {
+            if (checked)
+                sex->setBuddy(option);
+        });
 
     connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this, &Form2::compute);
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form2::clearInputs);
@@ -214,11 +227,24 @@ void Form2::drawSample() {
     m_texts[Weight]->setText(QString::number(sample.Weight));
     m_texts[Age]->setText(QString::number(sample.Age));
     m_texts[Height]->setText(QString::number(sample.Height));
+    // The numbers appear away from the focus: a screen reader hears them field by field.
+    QStringList fields;
+    for (std::size_t f = 0; f < m_texts.size(); ++f)
+        fields << m_headings[f]->text() + u' ' + m_texts[f]->text();
+    announce(this, fields.join(QStringLiteral(", ")));
+}
+
+void Form2::showLegend() {
+    if (!m_legend->isHidden())
+        return;
+    m_legend->show();
+    // Its runs of blanks only place its lines.
+    announce(this, m_legend->text().simplified());
 }
 
 void Form2::mouseMovedOver(QWidget* control) {
     if (control == m_texts[Activity])
-        m_legend->show();
+        showLegend();
 }
 
 void Form2::mouseMovedOverBackground() {
@@ -264,7 +290,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     // The legend is for whoever is about to type an activity: it shows while the box has the
     // focus as while the mouse is over it, and goes only as it goes for the mouse.
     if (watched == m_texts[Activity] && event->type() == QEvent::FocusIn)
-        m_legend->show();
+        showLegend();
     return Screen::eventFilter(watched, event);
 }
 

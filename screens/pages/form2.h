@@ -41,10 +41,13 @@ class Form2 : public Screen {
     void padLegend(Scale scale);
     /// Draws the activity legend as its lines: the heading and one line a level.
     void paintLegend();
+    /// Shows the activity legend, and a screen reader reads it, when it was hidden.
+    void showLegend();
 
     // Text1 to Text4, in the order of their names: weight, height, age, activity.
     enum Field : std::size_t { Weight, Height, Age, Activity };
     std::array<QLineEdit*, 4> m_texts{};
+    std::array<QLabel*, 4> m_headings{}; // Label1 to Label4, the names of the fields
     QLabel* m_legend = nullptr;
     QRadioButton* m_woman = nullptr; // Option2; Option1, the man, is checked when it is not
     kalozon::SampleSource m_source;  // lives as long as the screen: the whole run

@@ -124,7 +124,7 @@ void Form4::restorePrompt() {
 
 void Form4::startPyramid() {
     m_box->show();
-    m_levels[0]->show();
+    reveal(0);
     m_box->setFocusPolicy(Qt::TabFocus);
     // The start button is about to be disabled, which would pass its focus on to the way
     // back to the results, where a second Space would leave the pyramid: the box takes it,
@@ -135,7 +135,13 @@ void Form4::startPyramid() {
 }
 
 void Form4::revealAbove(std::size_t k) {
-    m_levels[k + 1]->show();
+    reveal(k + 1);
+}
+
+void Form4::reveal(std::size_t k) {
+    m_levels[k]->show();
+    // The level appears away from the focus: a screen reader hears what it shows.
+    announce(this, m_levels[k]->accessibleDescription());
 }
 
 void Form4::revealNext() {

@@ -38,6 +38,7 @@ class Form4 : public Screen {
     void startPyramid();             // Command1
     void revealAbove(std::size_t k); // click on level k
     void revealNext();               // Space or Enter on Picture1
+    void reveal(std::size_t k);      // shows level k (0 the base)
     /// Whether level k (0 the base) invites a click: the level above it is still hidden.
     bool invitesClick(std::size_t k) const;
     void chooseMenu(); // a pick in Combo1

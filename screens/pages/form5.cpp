@@ -1,6 +1,7 @@
 #include "screens/pages/form5.h"
 
 #include "content/health_advice.h"
+#include "screens/kit/accessibility.h"
 #include "screens/kit/widgets.h"
 #include "screens/pages/host.h"
 
@@ -65,6 +66,9 @@ void Form5::showAdvice() {
         m_heading->setText(toQString(advice->CategoryLabel));
         m_risk->setText(toQString(advice->RiskText));
         m_detail->setText(toQString(advice->DetailText));
+        // The advice appears away from the list, which keeps the focus.
+        announce(this, m_heading->text() + QStringLiteral(". ") + m_risk->text() + u' ' +
+                           m_detail->text());
     }
 }
 

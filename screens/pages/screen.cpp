@@ -15,6 +15,7 @@ namespace screens {
 Screen::Screen(Host& owner, std::u16string_view caption, Colour background, ControlTable table)
     : QWidget(&owner.window()), m_host(owner), m_table(table) {
     installAccessibility();
+    presentAsPage(this);
     setWindowTitle(toQString(caption));
     const Scale scale = owner.scale();
     setFixedSize(pageSize(scale));

@@ -1,6 +1,7 @@
-// What a screen reader is told: one frame named by the caption of the page on view, the
-// text boxes and buttons by name, the pictures as images, the pyramid's box as a panel, and
-// the pyramid revealed through the press action of the level that invites a click.
+// What a screen reader is told: one frame named by the caption of the page on view, each page
+// a panel named by its caption, the text boxes and buttons by name, the boxes and the sex
+// buttons tied to the headings beside them, the pictures as images, the pyramid's box as a
+// panel, and the pyramid revealed through the press action of the level that invites a click.
 
 #include "content/menu_catalogue.h"
 #include "gui_test.h"
@@ -59,6 +60,8 @@ class AccessibilityTest : public GuiTest {
     void frameNameFollowsTheCaption();
     void controlsNamed_data();
     void controlsNamed();
+    void fieldsTiedToTheirHeadings_data();
+    void fieldsTiedToTheirHeadings();
     void picturesAreImages_data();
     void picturesAreImages();
     void everyPictureIsDescribed();
@@ -134,8 +137,10 @@ void AccessibilityTest::oneFrameNamedByTheCaptionOnView() {
     QCOMPARE(frame->role(), QAccessible::Window);
     QCOMPARE(frame->text(QAccessible::Name), caption);
     QCOMPARE(frame->text(QAccessible::Name), page.windowTitle());
-    // The page is part of the frame, not a window of its own.
-    QVERIFY(reader(&page)->role() != QAccessible::Window);
+    // The page is a panel of the frame, not a window of its own, named as the frame is: a
+    // reader names it as the focus enters it.
+    QCOMPARE(reader(&page)->role(), QAccessible::Grouping);
+    QCOMPARE(reader(&page)->text(QAccessible::Name), caption);
     QCOMPARE(reader(&page)->parent(), frame);
 }
 
@@ -208,6 +213,43 @@ void AccessibilityTest::controlsNamed() {
     QWidget* page = &shell().page(screenNamed(control.section(u'.', 0, 0)));
     QCOMPARE(reader(find(page, qPrintable(control.section(u'.', 1))))->text(QAccessible::Name),
              name);
+}
+
+void AccessibilityTest::fieldsTiedToTheirHeadings_data() {
+    QTest::addColumn<QString>("control"); // on Form2
+    QTest::addColumn<bool>("checkFirst"); // a sex button checked by a reader's toggle first
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("Text1") << "Text1" << false << "ΒΑΡΟΣ"
+                           << "Δώστε το βάρος σας από 30 έως 300 κιλά";
+    QTest::newRow("Text2") << "Text2" << false << "ΥΨΟΣ"
+                           << "Δώστε το ύψος σας από 100 εκ. έως  220 εκ.";
+    QTest::newRow("Text3") << "Text3" << false << "ΗΛΙΚΙΑ"
+                           << "Δώστε την ηλικία σας απο 18 έως 80 ετών";
+    QTest::newRow("Text4") << "Text4" << false << "ΔΡΑΣΤΗΡΙΟΤΗΤΑ"
+                           << "Δώστε μια δραστηριότητα από 1 - 5";
+    // The Tab key reaches the checked button of the two.
+    QTest::newRow("Option1, checked from the start") << "Option1" << false << "ΦΥΛΟ"
+                                                     << "";
+    QTest::newRow("Option2, once a reader has checked it") << "Option2" << true << "ΦΥΛΟ"
+                                                           << "";
+}
+
+void AccessibilityTest::fieldsTiedToTheirHeadings() {
+    QFETCH(QString, control);
+    QFETCH(bool, checkFirst);
+    QFETCH(QString, heading);
+    QFETCH(QString, description);
+
+    QWidget* field = find(&shell().page<screens::Form2>(), qPrintable(control));
+    if (checkFirst)
+        act(field, QAccessibleActionInterface::toggleAction());
+    QStringList labels;
+    for (const auto& [label, relation] : reader(field)->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList{heading});
+    QCOMPARE(reader(field)->text(QAccessible::Description), description);
 }
 
 void AccessibilityTest::picturesAreImages_data() {

@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# What a screen reader says of the program, heard through Orca itself: the real program on a
+# private X server with a window manager, a private session bus and the accessibility bus,
+# driven by keyboard alone from the start screen to the end. Orca's debug file records each
+# utterance; after every key the test waits until Orca has said what the person must hear:
+# each page's name on arrival, each box's field name and range, the group of the sex buttons,
+# the six result lines, and what appears without the focus moving.
+# No speech is heard: Orca keeps its speech on but finds no speech server to send it to.
+# Usage: screen_reader.sh PROGRAM
+set -u
+program=$1
+work=$(mktemp -d)
+pids=()
+
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  wait 2>/dev/null
+  [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in Xvfb openbox dbus-daemon orca xdotool xprop script; do
+  command -v "$tool" >/dev/null || {
+    echo "SKIP: $tool is not installed (scripts/install-deps test installs it)"
+    exit 77
+  }
+done
+
+# A display of our own, with a window manager that gives the program's window the focus.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE SPEECHD_ADDRESS
+mkdir -m 700 "$work/runtime" "$work/home"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+
+# A session bus of our own; the accessibility bus starts on it when Orca asks for it.
+dbus-daemon --session --nofork --address="unix:path=$work/bus" --print-address=4 \
+  4>"$work/bus.address" 2>"$work/dbus.log" &
+pids+=($!)
+for _ in $(seq 300); do [ -s "$work/bus.address" ] && break; sleep 0.1; done
+[ -s "$work/bus.address" ] || { echo "the session bus did not start"; cat "$work/dbus.log"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus.address")
+export DBUS_SESSION_BUS_ADDRESS
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+# Orca writes its debug file through a buffer, but line by line to a terminal: it runs on
+# script's terminal, whose record is the log read here. The speech server is never started
+# (SPEECHD_CMD), so nothing is heard, while Orca, its speech on, records every utterance.
+log="$work/orca.log"
+SPEECHD_CMD=/bin/false script -qfec \
+  "orca --replace --disable braille --disable main-window --disable splash-window --debug-file /dev/tty" \
+  "$log" </dev/null >/dev/null 2>&1 &
+pids+=($!)
+
+# What Orca has said, an utterance a line.
+utterances() {
+  # An utterance of several lines goes on in lines indented under its first.
+  [ -f "$log" ] || return 0
+  tr -d '\r' <"$log" | awk '
+    /SPEECH OUTPUT: \047/ { if (said) print said; sub(/^.*SPEECH OUTPUT: \047/, ""); said = $0; next }
+    said && /^                  / { sub(/^ +/, ""); said = said " " $0; next }
+    { if (said) print said; said = "" }
+    END { if (said) print said }' | sed 's/\x27 \{0,1\}[{[].*$//'
+}
+heard=0 # the utterances heard so far: each step's first text is one said after them
+
+# hear TEXT...: waits until Orca has said each TEXT, the first after what was heard before,
+# each next one in the same utterance as the one before it or a later one; a bound against
+# hanging, not a speed target. What is not said ends the test.
+hear() {
+  local text from=$((heard + 1))
+  for text in "$@"; do
+    local found=""
+    local until=$((SECONDS + 60))
+    while :; do
+      found=$(utterances | tail -n +"$from" | grep -nF -m1 -- "$text" | cut -d: -f1)
+      [ -n "$found" ] || [ "$SECONDS" -ge "$until" ] && break
+      sleep 0.2
+    done
+    if [ -z "$found" ]; then
+      echo "FAIL Orca did not say: $text"
+      echo "  what it said last:"
+      utterances | tail -n 25 | sed 's/^/    /'
+      exit 1
+    fi
+    from=$((from + found - 1))
+  done
+  heard=$from
+}
+
+# Keys as a person types them, on the focused window.
+press() { xdotool key --delay 80 "$@"; }
+typed() { xdotool type --delay 80 "$1"; }
+
+hear 'Screen reader on'
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+  "$program" 2>"$work/program.err" </dev/null &
+pids+=($!)
+
+# The start screen: the window's name, then the focused exit button.
+hear 'ΚΑΛΟΖΩΝ frame' 'Έξοδος push button'
+press Tab
+hear ' Συνέχεια push button'
+
+# Data entry: the page's name, the hints read with it, the sex buttons' group.
+press space
+hear 'ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ panel' 'Δώστε το βάρος σας από 30 έως 300 κιλά' \
+  'ΦΥΛΟ' 'Άνδρας'
+press Down
+hear 'Γυναίκα'
+# Each box, empty, with its field's name and range; the activity legend as it appears.
+press Tab
+hear 'ΤΙΜΕΣ ΔΡΑΣΤΗΡΙΟΤΗΤΑΣ 1 : αν γυμνάζεστε ελάχιστα ή καθόλου' \
+  'ΔΡΑΣΤΗΡΙΟΤΗΤΑ text' 'Δώστε μια δραστηριότητα από 1 - 5'
+typed 2
+press Tab
+hear 'ΗΛΙΚΙΑ text' 'Δώστε την ηλικία σας απο 18 έως 80 ετών'
+typed 30
+press Tab
+hear 'ΒΑΡΟΣ text' 'Δώστε το βάρος σας από 30 έως 300 κιλά'
+typed 70
+press Tab
+hear 'ΥΨΟΣ text' 'Δώστε το ύψος σας από 100 εκ. έως  220 εκ.'
+typed 175
+press Tab Tab Tab
+hear 'Υπολογίστε Αποτελέσματα push button'
+
+# The results: the page's name and the six lines, a woman's.
+press space
+hear 'ΑΠΟΤΕΛΕΣΜΑΤΑ panel' \
+  '1: Ο Δείκτης Μάζας του Σώματός σας είναι : 22.9 με βάση τα στοιχεία σας.' \
+  '2: Το σώμα σας χαρακτηρίζεται :  ΦΥΣΙΟΛΟΓΙΚΟΣ.' \
+  '3: Το ιδανικό βάρος για σας είναι : 67  κιλά.' \
+  '4: Το ελάχιστο ιδανικό βάρος για σας είναι : 60 κιλά.' \
+  '5: Το μέγιστο ιδανικό βάρος για σας είναι : 74  κιλά.' \
+  '6: Θα πρέπει να καταναλώνετε περίπου : 2024 θερμίδες κάθε μέρα.' \
+  'Έξοδος push button'
+
+# Back for new data: random numbers appear in the boxes, away from the focus.
+press Tab
+hear 'Νέα εισαγωγή στοιχείων push button'
+press space
+hear 'ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ panel' 'Υπολογίστε Αποτελέσματα push button'
+press Tab
+hear 'Τυχαία νούμερα push button'
+press space
+hear 'ΒΑΡΟΣ 66, ΥΨΟΣ 200, ΗΛΙΚΙΑ 74, ΔΡΑΣΤΗΡΙΟΤΗΤΑ 5'
+press shift+Tab
+hear 'Υπολογίστε Αποτελέσματα push button'
+press space
+hear 'ΑΠΟΤΕΛΕΣΜΑΤΑ panel' '1: Ο Δείκτης Μάζας του Σώματός σας είναι : 16.5' \
+  'Νέα εισαγωγή στοιχείων push button'
+
+# The suggested menus: the pyramid's levels as they appear, then a menu chosen.
+press Tab
+hear 'Προτεινόμενα Μενού push button'
+press space
+hear 'ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ panel' \
+  'Πατήστε εδώ για να δείτε την Πυραμίδα της Μεσογειακής Διατροφής push button'
+press space
+hear 'Βάση της πυραμίδας: καθημερινή σωματική άσκηση'
+press space
+hear 'Ψωμί, ζυμαρικά, ρύζι, κουσκούς, δημητριακά ολικής άλεσης και πατάτες'
+press Tab Tab Tab
+hear 'ΕΠΙΛΕΞΤΕ ΜΕΝΟΥ'
+press Down
+hear 'ΜΕΝΟY 1000 ΘΕΡΜΙΔΩΝ panel' 'ΔΕΥΤΕΡΑ, ΠΡΩΪΝΟ' 'Έξοδος push button'
+press Tab
+hear 'Επιστροφή στα  Προτεινόμενα  Μενού push button'
+press space
+hear 'ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ panel'
+press shift+Tab shift+Tab
+hear 'Επιστροφή στα Αποτελέσματα push button'
+press space
+hear 'ΑΠΟΤΕΛΕΣΜΑΤΑ panel' '1: Ο Δείκτης Μάζας του Σώματός σας είναι : 16.5'
+
+# The health problems: the advice as it appears beside the list.
+press Tab
+hear 'Πιθανά προβλήματα υγείας push button'
+press space
+hear 'ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ panel'
+press Tab Tab
+hear 'ΕΠΙΛΕΞΤΕ ΤΥΠΟ ΣΩΜΑΤΟΣ'
+press Down
+hear 'notification ΕΛΛΙΠΟΒΑΡΗΣ' 'Θα πρέπει να επισκεφτείτε τον γιατρό σας.'
+
+# Out through the exit question to the credits.
+press Tab
+hear 'Έξοδος push button'
+press space
+hear 'ΕΞΟΔΟΣ' 'Θέλετε να εγκαταλείψετε το  πρόγραμμα ;'
+press Return
+hear 'ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ' 'Τέλος push button'
+
+# Qt hands each key to the screen reader first and waits a moment for its answer; when
+# Orca is busy reading, Qt notes that none came, gives the key to the program as it came,
+# and notes the answer that comes late. Anything else said on stderr is the program's.
+said=$(grep -v '^QSpiApplication::' "$work/program.err")
+if [ -n "$said" ]; then
+  echo "FAIL the program said on stderr:"
+  head -20 <<<"$said"
+  exit 1
+fi
