@@ -1,6 +1,8 @@
 #include "screens/kit/controls.h"
 
+#include "screens/kit/choice_list.h"
 #include "screens/kit/colours.h"
+#include "screens/kit/picture.h"
 #include "screens/kit/typeface.h"
 #include "screens/kit/widgets.h"
 

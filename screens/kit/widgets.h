@@ -2,9 +2,6 @@
 
 // The few controls Qt does not have as the screens need them, and the focus mark they share.
 
-#include "screens/kit/choice_list.h"
-#include "screens/kit/picture.h"
-
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -2,6 +2,8 @@
 
 #include "content/health_advice.h"
 #include "screens/kit/accessibility.h"
+#include "screens/kit/choice_list.h"
+#include "screens/kit/picture.h"
 #include "screens/kit/widgets.h"
 #include "screens/pages/host.h"
 

@@ -6,7 +6,7 @@
 // the build.
 
 #include "screens/kit/controls.h"
-#include "screens/kit/picture_files.h"
+#include "screens/kit/picture_sizes.h"
 #include "screens/pages/screen_id.h"
 
 #include <array>

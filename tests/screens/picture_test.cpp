@@ -6,7 +6,7 @@
 #include "screen_test_support.h"
 
 #include "screens/kit/picture.h"
-#include "screens/kit/picture_files.h"
+#include "screens/kit/picture_sizes.h"
 #include "screens/pages/form1.h"
 #include "screens/pages/form2.h"
 #include "screens/pages/form3.h"

@@ -3,7 +3,7 @@
 
 #include "gui_test.h"
 #include "screen_test_support.h"
-#include "screens/kit/picture_files.h"
+#include "screens/kit/picture_sizes.h"
 
 #include "screens/pages/form1.h"
 #include "screens/pages/form2.h"

@@ -5,6 +5,8 @@
 #include "content/menu_catalogue.h"
 #include "gui_test.h"
 #include "screen_test_support.h"
+#include "screens/kit/choice_list.h"
+#include "screens/kit/picture.h"
 #include "screens/kit/widgets.h"
 #include "screens/pages/form1.h"
 #include "screens/pages/form3.h"

@@ -4,9 +4,9 @@
 // control is drawn twice, anew each time: NAME.EXT at exactly the pixels it is shown in on a
 // 1× screen, so that it is decoded at its own size, and NAME@2x.EXT at twice that size for
 // 2× screens. The sizes come from the controls that show the pictures
-// (screens/kit/picture_files.h).
+// (screens/kit/picture_sizes.h).
 
-#include "screens/kit/picture_files.h"
+#include "screens/kit/picture_sizes.h"
 
 #include <QDir>
 #include <QImage>

@@ -25,7 +25,7 @@
 //   boxes.cpp     the program's messages and questions, shown for real and answered, or
 //                 answered at once, and the twin given the same answers;
 //   oracle.cpp    the rules checked after each step and under a box;
-//   ../walk_test.cpp  the Qt Test program: the seed and the length, and the verdict.
+//   walk_test.cpp     the Qt Test program: the seed and the length, and the verdict.
 
 #include "../screen_test_support.h"
 #include "core/personal_data.h"

@@ -6,8 +6,8 @@
 // actions are printed with any failure, so that the same walk can be replayed.
 // KALOZON_WALK_KEEP_GOING=1 notes each broken rule and walks on with fresh programs.
 
-#include "gui_test.h"
-#include "walk/walk.h"
+#include "../gui_test.h"
+#include "walk.h"
 
 #include <QTest>
 
