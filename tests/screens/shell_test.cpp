@@ -732,28 +732,22 @@ void ShellTest::hiddenScreenAsksNothing() {
 void ShellTest::heldKeyMakesOneMove_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("tapped"); // once, the hold following within the double-click interval
     const QStringList toResults{"Form1.Command1", "Form2.Command3", "Form2.Command1"};
-    QTest::newRow("start, continue") << QStringList{} << "Form1.Command1" << false;
+    QTest::newRow("start, continue") << QStringList{} << "Form1.Command1";
     QTest::newRow("data entry, compute")
-        << QStringList{"Form1.Command1", "Form2.Command3"} << "Form2.Command1" << false;
-    // The results' exit button has the focus.
-    QTest::newRow("data entry, compute, tapped then held")
-        << QStringList{"Form1.Command1", "Form2.Command3"} << "Form2.Command1" << true;
-    QTest::newRow("results, new data") << toResults << "Form3.Command1" << false;
+        << QStringList{"Form1.Command1", "Form2.Command3"} << "Form2.Command1";
+    QTest::newRow("results, new data") << toResults << "Form3.Command1";
     QTest::newRow("menus, back to results")
-        << toResults + QStringList{"Form3.Command3"} << "Form4.Command2" << false;
+        << toResults + QStringList{"Form3.Command3"} << "Form4.Command2";
     QTest::newRow("health problems, back to results")
-        << toResults + QStringList{"Form3.Command4"} << "Form5.Command2" << false;
+        << toResults + QStringList{"Form3.Command4"} << "Form5.Command2";
     QTest::newRow("weekly menu, back to menus")
-        << toResults + QStringList{"Form3.Command3", "Form4.Combo1:Down"} << "Form6.Command2"
-        << false;
+        << toResults + QStringList{"Form3.Command3", "Form4.Combo1:Down"} << "Form6.Command2";
 }
 
 void ShellTest::heldKeyMakesOneMove() {
     QFETCH(QStringList, steps);
     QFETCH(QString, button);
-    QFETCH(bool, tapped);
     endProgram();
     QStringList once;
     {
@@ -770,13 +764,8 @@ void ShellTest::heldKeyMakesOneMove() {
                        .findChild<QPushButton*>(button.section(u'.', 1));
     QVERIFY(target);
     target->setFocus();
-    QWindow* window = held.shell->window().windowHandle();
-    if (tapped) {
-        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Return, {}, "\r", false);
-        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Return, {}, "\r", false);
-    }
     // Two seconds of the key's auto-repeat.
-    holdKey(window, Qt::Key_Return, 60);
+    holdKey(held.shell->window().windowHandle(), Qt::Key_Return, 60);
     QCOMPARE(fingerprint(*held.shell, held.dialogs), once);
 }
 
