@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace screens {
 namespace {
 
@@ -34,7 +36,10 @@ bool isInput(QEvent::Type type) {
 // and the answer acted on, and the press that answered it ends a gesture.
 class InputGuard::Asking {
   public:
-    explicit Asking(InputGuard& guard) : m_guard(guard) { ++m_guard.m_asking; }
+    explicit Asking(InputGuard& guard) : m_guard(guard) {
+        ++m_guard.m_asking;
+        m_guard.newView();
+    }
     ~Asking() {
         --m_guard.m_asking;
         m_guard.gestureEnded();
@@ -61,11 +66,14 @@ void InputGuard::ending() {
     m_gesture = false;
 }
 
+void InputGuard::newView() {
+    ++m_view;
+}
+
 void InputGuard::gestureEnded() {
+    newView();
     m_trigger = m_lastPress;
     m_gesture = m_trigger.kind != Press::None;
-    // A key that acts on its press is still down: its auto-repeats are to come.
-    m_heldKey = m_trigger.kind == Press::Key && m_trigger.down ? m_trigger.code : 0;
 }
 
 void InputGuard::inform(QWidget* parent, const QString& title, const QString& text) {
@@ -97,14 +105,10 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (!isInput(type))
         return false;
-    // A let-go key is no longer held, wherever its release goes: even one dropped below,
-    // while an answer is pending, ends what its press began.
-    if (type == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && m_lastPress.kind == Press::Key &&
-            key->key() == m_lastPress.code)
-            m_lastPress.down = false;
-    }
+    const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    // Keys are judged as they first come, wherever they go: a pair of a repeat may straddle
+    // a move.
+    const bool repeat = isKey && noteKey(static_cast<QKeyEvent&>(*event));
     if (watched->isWindowType())
         return windowMouse(static_cast<QWindow*>(watched), *event);
     if (!watched->isWidgetType())
@@ -112,32 +116,67 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     const QWidget* page = m_pages.pageOf(static_cast<QWidget*>(watched));
     if (page && (page != m_pages.pageOnView() || m_asking > 0))
         return true;
-    switch (type) {
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat())
-            return page && key->key() == m_heldKey;
-        if (page && restOfGesture(*key)) {
-            m_trigger.time = key->timestamp();
-            return true;
-        }
-        m_gesture = false;
-        m_lastPress = {Press::Key, key->key(), {}, key->timestamp()};
+    if (!isKey)
         return false;
-    }
-    case QEvent::KeyRelease: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat())
-            return page && key->key() == m_heldKey;
-        if (m_heldKey == 0 || key->key() != m_heldKey)
-            return false;
-        // Let go: its press belonged to what came before, and its next press is a new one.
-        m_heldKey = 0;
-        return page != nullptr;
-    }
-    default:
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    // Its press was meant for a page or box no longer there.
+    if ((page || m_asking > 0) && pressLapsed(key))
+        return true;
+    if (type == QEvent::KeyRelease || repeat)
         return false;
+    if (page && restOfGesture(key)) {
+        m_trigger.time = key.timestamp();
+        pressOf(key)->dropped = true;
+        return true;
     }
+    m_gesture = false;
+    m_lastPress = {Press::Key, key.key(), {}, key.timestamp()};
+    return false;
+}
+
+bool InputGuard::noteKey(const QKeyEvent& key) {
+    KeySeen seen{reinterpret_cast<quintptr>(&key),
+                 key.type(),
+                 key.key(),
+                 key.nativeScanCode(),
+                 key.timestamp(),
+                 key.isAutoRepeat()};
+    if (seen.sameEvent(m_lastKey))
+        return m_lastKey.repeat;
+    // The X server repeats a held key as a release and a press with the same time, one
+    // straight after the other, and Qt marks the pair only when the press has come in by the
+    // time it reads the release. Keys made up by a program carry no scan code, and may carry
+    // a time of milliseconds shared by presses a person could never make so fast. A key
+    // handed back by the screen reader's bridge, once the reader has let it pass, keeps its
+    // scan code but comes with no time at all: two of its presses of the same key would
+    // otherwise look like one press and its repeat.
+    seen.repeat = seen.marked ||
+                  (seen.type == QEvent::KeyPress && m_lastKey.type == QEvent::KeyRelease &&
+                   seen.scanCode != 0 && seen.time != 0 && m_lastKey.scanCode == seen.scanCode &&
+                   m_lastKey.key == seen.key && m_lastKey.time == seen.time);
+    m_lastKey = seen;
+    if (seen.type == QEvent::KeyPress && !seen.repeat) {
+        const KeyPressed fresh{seen.key, seen.scanCode, m_view};
+        if (KeyPressed* before = pressOf(key))
+            *before = fresh;
+        else
+            m_pressed.push_back(fresh);
+    }
+    return seen.repeat;
+}
+
+InputGuard::KeyPressed* InputGuard::pressOf(const QKeyEvent& key) {
+    const auto same = std::find_if(m_pressed.begin(), m_pressed.end(), [&key](const auto& k) {
+        return k.sameKey(key.key(), key.nativeScanCode());
+    });
+    return same == m_pressed.end() ? nullptr : &*same;
+}
+
+bool InputGuard::pressLapsed(const QKeyEvent& key) const {
+    for (const KeyPressed& pressed : m_pressed)
+        if (pressed.sameKey(key.key(), key.nativeScanCode()))
+            return pressed.view != m_view || pressed.dropped;
+    return true;
 }
 
 // Qt gives a control the focus on a press before any filter sees the press at the control,

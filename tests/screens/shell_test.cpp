@@ -149,6 +149,7 @@ class ShellTest : public GuiTest {
     void keysAfterTheExitQuestion_data();
     void keysAfterTheExitQuestion();
     void hiddenScreenAsksNothing();
+    void keysHandedBackWithoutATime();
 
   private:
     QWidget* screen(const QString& name);
@@ -732,22 +733,28 @@ void ShellTest::hiddenScreenAsksNothing() {
 void ShellTest::heldKeyMakesOneMove_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("tapped"); // once, the hold following within the double-click interval
     const QStringList toResults{"Form1.Command1", "Form2.Command3", "Form2.Command1"};
-    QTest::newRow("start, continue") << QStringList{} << "Form1.Command1";
+    QTest::newRow("start, continue") << QStringList{} << "Form1.Command1" << false;
     QTest::newRow("data entry, compute")
-        << QStringList{"Form1.Command1", "Form2.Command3"} << "Form2.Command1";
-    QTest::newRow("results, new data") << toResults << "Form3.Command1";
+        << QStringList{"Form1.Command1", "Form2.Command3"} << "Form2.Command1" << false;
+    // The results' exit button has the focus.
+    QTest::newRow("data entry, compute, tapped then held")
+        << QStringList{"Form1.Command1", "Form2.Command3"} << "Form2.Command1" << true;
+    QTest::newRow("results, new data") << toResults << "Form3.Command1" << false;
     QTest::newRow("menus, back to results")
-        << toResults + QStringList{"Form3.Command3"} << "Form4.Command2";
+        << toResults + QStringList{"Form3.Command3"} << "Form4.Command2" << false;
     QTest::newRow("health problems, back to results")
-        << toResults + QStringList{"Form3.Command4"} << "Form5.Command2";
+        << toResults + QStringList{"Form3.Command4"} << "Form5.Command2" << false;
     QTest::newRow("weekly menu, back to menus")
-        << toResults + QStringList{"Form3.Command3", "Form4.Combo1:Down"} << "Form6.Command2";
+        << toResults + QStringList{"Form3.Command3", "Form4.Combo1:Down"} << "Form6.Command2"
+        << false;
 }
 
 void ShellTest::heldKeyMakesOneMove() {
     QFETCH(QStringList, steps);
     QFETCH(QString, button);
+    QFETCH(bool, tapped);
     endProgram();
     QStringList once;
     {
@@ -764,8 +771,13 @@ void ShellTest::heldKeyMakesOneMove() {
                        .findChild<QPushButton*>(button.section(u'.', 1));
     QVERIFY(target);
     target->setFocus();
+    QWindow* window = held.shell->window().windowHandle();
+    if (tapped) {
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Return, {}, "\r", false);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Return, {}, "\r", false);
+    }
     // Two seconds of the key's auto-repeat.
-    holdKey(held.shell->window().windowHandle(), Qt::Key_Return, 60);
+    holdKey(window, Qt::Key_Return, 60);
     QCOMPARE(fingerprint(*held.shell, held.dialogs), once);
 }
 
@@ -821,6 +833,34 @@ void ShellTest::heldKeyAnsweringTheExitQuestionActsOnce() {
     qt_handleKeyEvent(window, QEvent::KeyRelease, key, {}, {}, false);
     QCOMPARE(shell.onView(), &shell.page(screenNamed(expected)));
     QCOMPARE(watch.texts.size(), 1);
+}
+
+// A screen reader's bridge holds each key until the reader has let it pass, then posts a
+// copy of it to the control it was meant for: the scan code is kept, the time is not. Two
+// taps of Space are two presses, however alike their copies look.
+void ShellTest::keysHandedBackWithoutATime() {
+    constexpr quint32 SpaceScanCode = 65; // what the X server calls the space bar
+    const auto tap = [] {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(focused,
+                                        new QKeyEvent(type, Qt::Key_Space, {}, SpaceScanCode, 0x20,
+                                                      0, QStringLiteral(" ")));
+        QCoreApplication::processEvents();
+    };
+    run({"Form1.Command1", "Form2.Command3", "Form2.Command1"});
+    find(screen("Form3"), "Command3")->setFocus();
+    tap();
+    QCOMPARE(visibleScreens(), QStringList{"Form4"});
+    const auto shown = [this](int level) {
+        return find(screen("Form4"), QByteArray("Image") + QByteArray::number(level))->isVisible();
+    };
+    tap();
+    QVERIFY(shown(1));
+    QVERIFY(!shown(2));
+    tap();
+    QVERIFY(shown(2));
 }
 
 QTEST_MAIN(ShellTest)
