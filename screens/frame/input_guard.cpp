@@ -1,5 +1,6 @@
 #include "screens/frame/input_guard.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -122,6 +123,8 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     // Its press was meant for a page or box no longer there.
     if ((page || m_asking > 0) && pressLapsed(key))
         return true;
+    if (repeat && !key.isAutoRepeat())
+        return passMarked(watched, key);
     if (type == QEvent::KeyRelease || repeat)
         return false;
     if (page && restOfGesture(key)) {
@@ -132,6 +135,17 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     m_gesture = false;
     m_lastPress = {Press::Key, key.key(), {}, key.timestamp()};
     return false;
+}
+
+// A repeat Qt did not mark goes on marked, to the control it was going to, so that what acts
+// once per press (Space on a button, the pyramid's box) sees it as the repeat it is.
+bool InputGuard::passMarked(QObject* receiver, const QKeyEvent& key) {
+    QKeyEvent marked(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                     key.nativeVirtualKey(), key.nativeModifiers(), key.text(), true,
+                     static_cast<quint16>(key.count()));
+    marked.setTimestamp(key.timestamp());
+    QCoreApplication::sendEvent(receiver, &marked);
+    return true;
 }
 
 bool InputGuard::noteKey(const QKeyEvent& key) {

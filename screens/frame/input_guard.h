@@ -13,7 +13,8 @@
 //     with the same time, one straight after the other, which Qt marks as a repeat only when
 //     it reads them together: such a pair of a keyboard's key is a repeat whatever the mark
 //     says. A person cannot press a key again in the millisecond it was let go, so a press at
-//     any other time is a fresh one;
+//     any other time is a fresh one. A repeat of this kind that is let through goes on
+//     marked as one;
 //   - after a move or a dialog's answer, the rest of the gesture that made it: the further
 //     presses of a double or triple click (same button, near the first press, each within the
 //     double-click interval of the one before), and the same key pressed again within the
@@ -117,6 +118,8 @@ class InputGuard : public QObject, public Dialogs {
     /// program saw any): its repeats and its release go with it.
     bool pressLapsed(const QKeyEvent& key) const;
     KeyPressed* pressOf(const QKeyEvent& key);
+    /// Sends the receiver a copy of the key marked as an auto-repeat; true.
+    bool passMarked(QObject* receiver, const QKeyEvent& key);
     bool windowMouse(const QWindow* window, QEvent& event);
     bool dropPress(const QMouseEvent& mouse, bool onPage);
     bool swallowRelease(const QMouseEvent& mouse);

@@ -101,6 +101,8 @@ struct BoxWatch {
     }
 };
 
+constexpr quint32 SpaceScanCode = 65; // what the X server calls the space bar
+
 // Sends `key` to `window` as the platform does when the key is held: a press, `repeats`
 // auto-repeated release and press pairs, and the final release.
 void holdKey(QWindow* window, Qt::Key key, int repeats) {
@@ -150,11 +152,13 @@ class ShellTest : public GuiTest {
     void keysAfterTheExitQuestion();
     void hiddenScreenAsksNothing();
     void keysHandedBackWithoutATime();
+    void unmarkedRepeatsRevealOneLevel();
 
   private:
     QWidget* screen(const QString& name);
     void run(const QStringList& steps);
     QStringList visibleScreens();
+    QList<int> shownLevels();
 };
 
 QWidget* ShellTest::screen(const QString& name) {
@@ -835,11 +839,33 @@ void ShellTest::heldKeyAnsweringTheExitQuestionActsOnce() {
     QCOMPARE(watch.texts.size(), 1);
 }
 
+// Space held on the pyramid's box, its repeats come as the X server makes them (a release and
+// a press with the same time) without Qt's mark: one level for the hold, and the next press
+// shows the next level.
+void ShellTest::unmarkedRepeatsRevealOneLevel() {
+    run({"Form1.Command1", "Form2.Command3", "Form2.Command1", "Form3.Command3", "Form4.Command1"});
+    QWidget* box = find(screen("Form4"), "Picture1");
+    const auto key = [box](QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, Qt::Key_Space, {}, SpaceScanCode, 0x20, 0, QStringLiteral(" "));
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(box, &event);
+    };
+    key(QEvent::KeyPress, 1000);
+    for (quint64 time = 1660; time < 3000; time += 40) {
+        key(QEvent::KeyRelease, time);
+        key(QEvent::KeyPress, time);
+    }
+    key(QEvent::KeyRelease, 3100);
+    QCOMPARE(shownLevels(), (QList<int>{1, 2, 7}));
+    key(QEvent::KeyPress, 3500);
+    key(QEvent::KeyRelease, 3600);
+    QCOMPARE(shownLevels(), (QList<int>{1, 2, 3, 7}));
+}
+
 // A screen reader's bridge holds each key until the reader has let it pass, then posts a
 // copy of it to the control it was meant for: the scan code is kept, the time is not. Two
 // taps of Space are two presses, however alike their copies look.
 void ShellTest::keysHandedBackWithoutATime() {
-    constexpr quint32 SpaceScanCode = 65; // what the X server calls the space bar
     const auto tap = [] {
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused);
@@ -853,14 +879,19 @@ void ShellTest::keysHandedBackWithoutATime() {
     find(screen("Form3"), "Command3")->setFocus();
     tap();
     QCOMPARE(visibleScreens(), QStringList{"Form4"});
-    const auto shown = [this](int level) {
-        return find(screen("Form4"), QByteArray("Image") + QByteArray::number(level))->isVisible();
-    };
     tap();
-    QVERIFY(shown(1));
-    QVERIFY(!shown(2));
+    QCOMPARE(shownLevels(), (QList<int>{1, 7}));
     tap();
-    QVERIFY(shown(2));
+    QCOMPARE(shownLevels(), (QList<int>{1, 2, 7}));
+}
+
+// The pyramid's levels on view, by number (1 the base, 7 the heading).
+QList<int> ShellTest::shownLevels() {
+    QList<int> shown;
+    for (int k = 1; k <= 7; ++k)
+        if (find(screen("Form4"), QByteArray("Image") + QByteArray::number(k))->isVisible())
+            shown << k;
+    return shown;
 }
 
 QTEST_MAIN(ShellTest)
