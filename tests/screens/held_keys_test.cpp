@@ -24,9 +24,6 @@ using namespace testing_support;
 
 namespace {
 
-// Why the tests skip, when no private X server with openbox could be started.
-QString problemOnStart;
-
 // How long the window manager and the X server may take on a busy machine, in milliseconds.
 constexpr int Patience = 20000;
 
@@ -239,13 +236,7 @@ Outcome HeldKeysTest::holdDown(screens::Shell& shell, RealBoxes& dialogs, const 
 }
 
 int main(int argc, char** argv) {
-    PrivateDesktop desktop;
-    problemOnStart = desktop.problem();
-    if (!problemOnStart.isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    HeldKeysTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateDesktop<HeldKeysTest>(argc, argv);
 }
 
 #include "held_keys_test.moc"

@@ -78,9 +78,6 @@ QSize screenOnServer() {
 // How long the window manager and the X server may take on a busy machine, in milliseconds.
 constexpr int Patience = 20000;
 
-// Why the tests skip, when no private X server with openbox could be started.
-QString problemOnStart;
-
 // Every move of the program, some screens entered several times; "FormN.Combo1:Down"
 // chooses a menu with the arrow key.
 const QStringList Tour{"Form1.Command1",    "Form2.Command3",    "Form2.Command1", "Form3.Command3",
@@ -218,13 +215,7 @@ void PlacementTest::movesKeepTheClientArea() {
 }
 
 int main(int argc, char** argv) {
-    PrivateDesktop desktop;
-    problemOnStart = desktop.problem();
-    if (!problemOnStart.isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PlacementTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateDesktop<PlacementTest>(argc, argv);
 }
 
 #include "placement_test.moc"

@@ -3,12 +3,14 @@
 // A desktop of the tests' own: an X server (Xvfb) with openbox managing it, for the tests
 // that must see what only a real window system does.
 
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtTest>
 
 namespace testing_support {
 
@@ -102,6 +104,21 @@ class PrivateDesktop {
     QString m_display;
     QString m_problem;
 };
+
+/// Why the tests skip, when no private desktop could be started; empty when it runs.
+inline QString problemOnStart;
+
+/// A test program's main: the test runs on a private desktop, or, when none can be started,
+/// offscreen, where each of its functions skips with the reason.
+template <class Test> int runOnPrivateDesktop(int argc, char** argv) {
+    PrivateDesktop desktop;
+    problemOnStart = desktop.problem();
+    if (!problemOnStart.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 /// Runs a command on the private display; its standard output, or a null string on failure.
 inline QString run(const QString& program, const QStringList& arguments) {
