@@ -2,8 +2,9 @@
 // 660 ms, a release and a press every 40 ms, both stamped with the same server time. Qt marks
 // such a pair as a repeat only when the press has already come in as it handles the release,
 // which a busy machine often misses. However the program reads them, a held key makes one
-// step: it moves once, or opens one box, which then waits for a press of its own. Each hold is
-// made on a quiet machine and again beside a busy loop on every core. Nothing is printed.
+// step: it moves once, opens one box, which then waits for a press of its own, or shows one
+// more level of the pyramid. Each hold is made on a quiet machine and again beside a busy loop
+// on every core. Nothing is printed.
 
 #include "gui_test.h"
 #include "private_desktop.h"
@@ -14,6 +15,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -76,6 +78,7 @@ struct Outcome {
     QString box;  ///< the text of the box left open, if any
     int boxes = 0;
     int ends = 0;
+    int levels = 0; ///< of the pyramid, when its page is on view
 };
 
 } // namespace
@@ -111,46 +114,76 @@ void HeldKeysTest::cleanup() {
 }
 
 void HeldKeysTest::heldKeyMakesOneStep_data() {
-    QTest::addColumn<bool>("filled");     // the random numbers were drawn first
-    QTest::addColumn<QString>("control"); // of the data-entry screen, with the focus
-    QTest::addColumn<QString>("key");     // as xdotool names it
-    QTest::addColumn<bool>("onBox");      // held on the box a tap on the control opened
+    QTest::addColumn<QStringList>("steps"); // after the start screen's button
+    QTest::addColumn<QString>("control");   // with the focus
+    QTest::addColumn<QString>("key");       // as xdotool names it
+    QTest::addColumn<bool>("onBox");        // held on the box a tap on the control opened
     QTest::addColumn<bool>("busy");
     QTest::addColumn<QString>("page"); // on view at the end
     QTest::addColumn<QString>("box");  // left open
     QTest::addColumn<int>("boxes");    // opened in all
+    QTest::addColumn<int>("levels");   // of the pyramid on view
     const QString emptyBoxes = "Δώστε αριθμούς και μην αφήσετε κενά. Μην δώσετε χαρακτήρες";
     const QString exitQuestion = "Θέλετε να εγκαταλείψετε το  πρόγραμμα ;";
+    const QStringList filled{"Form2.Command3"};
+    const QStringList results{"Form2.Command3", "Form2.Command1"};
     const struct {
         const char* name;
-        bool filled;
+        QStringList steps;
         const char* control;
         const char* key;
         bool onBox;
         const char* page;
         QString box;
         int boxes;
+        int levels;
     } holds[] = {
         // On the results screen the focus is on the exit button, and then on the credits' end
         // button.
-        {"Return on compute", true, "Command1", "Return", false, "Form3", {}, 0},
-        {"Space on compute", true, "Command1", "space", false, "Form3", {}, 0},
+        {"Return on compute", filled, "Form2.Command1", "Return", false, "Form3", {}, 0, 0},
+        {"Space on compute", filled, "Form2.Command1", "space", false, "Form3", {}, 0, 0},
         // Return answers a box as soon as it is pressed.
-        {"Return on compute, empty boxes", false, "Command1", "Return", false, "Form2", emptyBoxes,
-         1},
-        {"Return on exit", true, "Command4", "Return", false, "Form2", exitQuestion, 1},
+        {"Return on compute, empty boxes",
+         {},
+         "Form2.Command1",
+         "Return",
+         false,
+         "Form2",
+         emptyBoxes,
+         1,
+         0},
+        {"Return on exit", filled, "Form2.Command4", "Return", false, "Form2", exitQuestion, 1, 0},
         // The box's answer puts the focus back on compute, which would open it again.
-        {"Return on the box of empty boxes", false, "Command1", "Return", true, "Form2", {}, 1},
+        {"Return on the box of empty boxes",
+         {},
+         "Form2.Command1",
+         "Return",
+         true,
+         "Form2",
+         {},
+         1,
+         0},
+        // Each fresh press shows one more level: the heading and the base are on view, and the
+        // hold adds one.
+        {"Space on the pyramid",
+         results + QStringList{"Form3.Command3", "Form4.Command1"},
+         "Form4.Picture1",
+         "space",
+         false,
+         "Form4",
+         {},
+         0,
+         3},
     };
     for (const bool busy : {false, true})
         for (const auto& hold : holds)
             QTest::addRow("%s, %s", hold.name, busy ? "busy machine" : "quiet machine")
-                << hold.filled << QString(hold.control) << QString(hold.key) << hold.onBox << busy
-                << QString(hold.page) << hold.box << hold.boxes;
+                << hold.steps << QString(hold.control) << QString(hold.key) << hold.onBox << busy
+                << QString(hold.page) << hold.box << hold.boxes << hold.levels;
 }
 
 void HeldKeysTest::heldKeyMakesOneStep() {
-    QFETCH(bool, filled);
+    QFETCH(QStringList, steps);
     QFETCH(QString, control);
     QFETCH(QString, key);
     QFETCH(bool, onBox);
@@ -158,6 +191,7 @@ void HeldKeysTest::heldKeyMakesOneStep() {
     QFETCH(QString, page);
     QFETCH(QString, box);
     QFETCH(int, boxes);
+    QFETCH(int, levels);
     RealBoxes dialogs;
     screens::Shell shell(dialogs);
     shell.start();
@@ -166,11 +200,9 @@ void HeldKeysTest::heldKeyMakesOneStep() {
     run(QStringLiteral("xdotool"),
         {"windowactivate", "--sync", QString::number(shell.window().winId())});
     QVERIFY(QTest::qWaitForWindowActive(&shell.window(), Patience));
-    screens::Screen& entry = shell.page(screens::ScreenId::Form2);
-    click(find(&shell.page(screens::ScreenId::Form1), "Command1"));
-    if (filled)
-        click(find(&entry, "Command3"));
-    QWidget* held = find(&entry, qPrintable(control));
+    QVERIFY(runSteps(shell, QStringList{"Form1.Command1"} + steps));
+    QWidget* held = find(&shell.page(screenNamed(control.section(u'.', 0, 0))),
+                         qPrintable(control.section(u'.', 1)));
     held->setFocus();
     QVERIFY(held->hasFocus());
 
@@ -179,6 +211,7 @@ void HeldKeysTest::heldKeyMakesOneStep() {
     QCOMPARE(outcome.page, page);
     QCOMPARE(outcome.box, box);
     QCOMPARE(outcome.boxes, boxes);
+    QCOMPARE(outcome.levels, levels);
 }
 
 // Holds `key` down on the X server while the program runs as it does for a person, in its own
@@ -201,6 +234,10 @@ Outcome HeldKeysTest::holdDown(screens::Shell& shell, RealBoxes& dialogs, const 
             outcome.box = box->text();
         outcome.boxes = dialogs.boxes;
         outcome.ends = dialogs.ends;
+        if (shell.onView() && shell.onView()->objectName() == QLatin1String("Form4"))
+            for (const QWidget* level : shell.onView()->findChildren<QWidget*>(
+                     QRegularExpression(QStringLiteral("^Image[1-7]$"))))
+                outcome.levels += level->isVisible();
         closeBox();
         loop.quit();
     };
