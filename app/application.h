@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace kalozon {
 
@@ -23,11 +25,15 @@ inline void setUpApplication() {
     QApplication::setApplicationName(QString::fromLatin1(AsciiName));
     QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(KALOZON_APP_ID));
-    // Only the small sizes a window shows: the icon theme has the large ones, and each size
-    // given here is decoded when the first window appears.
+    // Only the small sizes a window shows: the icon theme has the large ones. Each is read as
+    // the PNG it is, by Qt's own reader: a reader left to find the format asks every image
+    // plugin first, which loads them all, and the SVG library with them, for nothing.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/assets/icons/kalozon-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/assets/icons/kalozon-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QApplication::setWindowIcon(icon);
     // The last screen is ended by its own button, never by closing the last window.
     QApplication::setQuitOnLastWindowClosed(false);
