@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <malloc.h>
+
 namespace kalozon {
 
 /// The program's name where Greek letters cannot go: both parts of its X window class
@@ -22,6 +24,12 @@ inline constexpr char AsciiName[] = "kalozon";
 /// Names the program, its version, its desktop entry and its icon, once Qt is up. Until the
 /// first window exists the application's name is AsciiName, for the X platform's window class.
 inline void setUpApplication() {
+    // Blocks of 128 KiB and more (decoded pictures, the frame Qt draws around a window on
+    // Wayland) come straight from the system and go back to it when freed. Left to itself,
+    // glibc raises that bound to the largest block ever freed and serves such blocks from its
+    // heap, which keeps what was freed: two copies of the window's frame each time the
+    // caption changes, and every picture a page has let go of.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication::setApplicationName(QString::fromLatin1(AsciiName));
     QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(KALOZON_APP_ID));
