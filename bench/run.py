@@ -80,14 +80,21 @@ class Weston:
 
 
 def run(command, env):
-    """Runs `command` and returns its output and the wall time from spawn to exit, in ms."""
-    begin = time.perf_counter_ns()
-    done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          text=True, check=False)
-    elapsed = (time.perf_counter_ns() - begin) / 1e6
-    if done.returncode != 0:
-        sys.exit(f"{command[0]} failed with {done.returncode}:\n{done.stderr[-2000:]}")
-    return done.stdout, elapsed
+    """Runs `command` and returns its output and the wall time from spawn to exit, in ms.
+
+    On a busy shared machine the display now and then refuses a connection; such a run is
+    tried again, up to three times, and its time is not counted."""
+    for attempt in range(3):
+        begin = time.perf_counter_ns()
+        done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              text=True, check=False)
+        elapsed = (time.perf_counter_ns() - begin) / 1e6
+        if done.returncode == 0:
+            return done.stdout, elapsed
+        if "could not connect to display" not in done.stderr or attempt == 2:
+            break
+        time.sleep(0.5)
+    sys.exit(f"{command[0]} failed with {done.returncode}:\n{done.stderr[-2000:]}")
 
 
 def peak_rss(output):
