@@ -8,6 +8,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+
+#include <malloc.h>
 
 namespace kalozon {
 
@@ -20,14 +24,24 @@ inline constexpr char AsciiName[] = "kalozon";
 /// Names the program, its version, its desktop entry and its icon, once Qt is up. Until the
 /// first window exists the application's name is AsciiName, for the X platform's window class.
 inline void setUpApplication() {
+    // Blocks of 128 KiB and more (decoded pictures, the frame Qt draws around a window on
+    // Wayland) come straight from the system and go back to it when freed. Left to itself,
+    // glibc raises that bound to the largest block ever freed and serves such blocks from its
+    // heap, which keeps what was freed: two copies of the window's frame each time the
+    // caption changes, and every picture a page has let go of.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication::setApplicationName(QString::fromLatin1(AsciiName));
     QApplication::setApplicationVersion(QStringLiteral(KALOZON_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(KALOZON_APP_ID));
-    // Only the small sizes a window shows: the icon theme has the large ones, and each size
-    // given here is decoded when the first window appears.
+    // Only the small sizes a window shows: the icon theme has the large ones. Each is read as
+    // the PNG it is, by Qt's own reader: a reader left to find the format asks every image
+    // plugin first, which loads them all, and the SVG library with them, for nothing.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/assets/icons/kalozon-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/assets/icons/kalozon-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QApplication::setWindowIcon(icon);
     // The last screen is ended by its own button, never by closing the last window.
     QApplication::setQuitOnLastWindowClosed(false);

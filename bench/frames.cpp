@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -61,6 +62,13 @@ long peakResidentKiB() {
 }
 
 void reportAndLeave() {
+    // Where the memory lies at the end, mapping by mapping, for the runner to sort.
+    if (const QByteArray path = qgetenv("KALOZON_BENCH_SMAPS"); !path.isEmpty()) {
+        QFile smaps(QStringLiteral("/proc/self/smaps"));
+        QFile copy(QString::fromLocal8Bit(path));
+        if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+            copy.write(smaps.readAll());
+    }
     std::printf("peak_rss_kib %ld\n", peakResidentKiB());
     std::fflush(stdout);
     std::_Exit(0);

@@ -80,18 +80,72 @@ class Weston:
 
 
 def run(command, env):
-    """Runs `command` and returns its output and the wall time from spawn to exit, in ms."""
-    begin = time.perf_counter_ns()
-    done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          text=True, check=False)
-    elapsed = (time.perf_counter_ns() - begin) / 1e6
-    if done.returncode != 0:
-        sys.exit(f"{command[0]} failed with {done.returncode}:\n{done.stderr[-2000:]}")
-    return done.stdout, elapsed
+    """Runs `command` and returns its output and the wall time from spawn to exit, in ms.
+
+    On a busy shared machine the display now and then refuses a connection; such a run is
+    tried again, up to three times, and its time is not counted."""
+    for attempt in range(3):
+        begin = time.perf_counter_ns()
+        done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              text=True, check=False)
+        elapsed = (time.perf_counter_ns() - begin) / 1e6
+        if done.returncode == 0:
+            return done.stdout, elapsed
+        if "could not connect to display" not in done.stderr or attempt == 2:
+            break
+        time.sleep(0.5)
+    sys.exit(f"{command[0]} failed with {done.returncode}:\n{done.stderr[-2000:]}")
 
 
 def peak_rss(output):
     return int(re.search(r"^peak_rss_kib (\d+)$", output, re.M).group(1))
+
+
+# Where resident memory lies, by mapping, in the order the table lists them: the first group
+# whose test a mapping passes takes it.
+GROUPS = [
+    ("the program's own file: code, pictures, translation", lambda name, exe: name == exe),
+    ("Qt's libraries and plugins", lambda name, exe: "/libQt6" in name or "/qt6/plugins/" in name),
+    ("Mesa and LLVM (EGL, which Qt's Wayland platform loads)",
+     lambda name, exe: re.search(r"/(libLLVM|libEGL|libGL|libgbm|libglapi|libdrm|libz3"
+                                 r"|libvulkan|libwayland-egl)|/dri/", name) is not None),
+    ("other shared libraries", lambda name, exe: ".so" in name),
+    ("font files", lambda name, exe: name.startswith("/usr/share/fonts/")),
+    ("window buffers shared with the display", lambda name, exe: name.startswith("/memfd:")
+     or name.startswith("/SYSV") or name.startswith("/dev/shm/")),
+    ("heap: malloc, decoded pictures, caches", lambda name, exe: name in ("[heap]", "")),
+    ("the rest: stacks, locale files, …", lambda name, exe: True),
+]
+
+
+def by_mapping(smaps_path, exe):
+    """Resident KiB of each group of GROUPS in an smaps file, and the files mapped."""
+    totals = {label: 0 for label, _ in GROUPS}
+    files = set()
+    name = None
+    with open(smaps_path, encoding="utf-8", errors="replace") as smaps:
+        for line in smaps:
+            head = re.match(r"^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \d+\s*(.*)$", line)
+            if head:
+                name = head.group(1).strip()
+                files.add(name)
+                continue
+            rss = re.match(r"^Rss:\s+(\d+) kB", line)
+            if rss and name is not None:
+                label = next(label for label, test in GROUPS if test(name, exe))
+                totals[label] += int(rss.group(1))
+    return totals, files
+
+
+def mappings(bench_dir, env, harnesses):
+    """One run of each harness with its mappings written at its end: name -> (groups, files)."""
+    result = {}
+    with tempfile.TemporaryDirectory(prefix="kalozon-bench-smaps-") as folder:
+        for harness in harnesses:
+            path = os.path.join(folder, harness)
+            run([str(bench_dir / harness)], dict(env, KALOZON_BENCH_SMAPS=path))
+            result[harness] = by_mapping(path, str((bench_dir / harness).resolve()))
+    return result
 
 
 def spawn_pairs(bench_dir, env, pairs):
@@ -167,6 +221,7 @@ def main():
         tour_rss, steps = tours(bench_dir, xcb, args.tours)
         in_process = {"offscreen": benchmarks(bench_dir, offscreen, args.repetitions),
                       "xcb": benchmarks(bench_dir, xcb, args.repetitions)}
+        where = {"xcb": mappings(bench_dir, xcb, ["start_text", "start_program", "tour_program"])}
     with Weston() as w:
         # A headless weston has no seat: Qt's Wayland text input would follow a keyboard
         # that is not there when the tour types, so the tour types without it.
@@ -175,25 +230,28 @@ def main():
         wayland.pop("DISPLAY", None)
         wayland_tour_rss, _ = tours(bench_dir, wayland, args.tours)
         _, wayland_start_rss = spawn_pairs(bench_dir, wayland, max(3, args.pairs // 3))
+        where["wayland"] = mappings(bench_dir, wayland,
+                                    ["start_text", "start_program", "tour_program"])
 
     med = statistics.median
     t_ours, t_bare, t_text = med(times["program"]), med(times["bare"]), med(times["text"])
     r_ours, r_bare = med(start_rss["program"]) / 1024, med(start_rss["bare"]) / 1024
     r_text = med(start_rss["text"]) / 1024
-    row("start to first frame, whole process (xcb)", t_ours, t_text, "ms", "≤ 1.10 × text",
-        t_ours <= 1.10 * t_text)
+    row("start to first frame, whole process (xcb)", t_ours, t_text, "ms", "≤ 1.05 × text",
+        t_ours <= 1.05 * t_text)
     row("peak RSS at start (xcb)", r_ours, r_text, "MiB", "≤ 1.10 × text", r_ours <= 1.10 * r_text)
     r_tour = med(tour_rss) / 1024
-    row("peak RSS over the full tour (xcb)", r_tour, r_text, "MiB", "≤ 1.3 × text",
-        r_tour <= 1.3 * r_text)
-    r_wayland = med(wayland_tour_rss) / 1024
-    row("peak RSS over the full tour (wayland; ref. = xcb tour)", r_wayland, r_tour, "MiB",
-        "≤ 1.2 × xcb", r_wayland <= 1.2 * r_tour)
+    row("peak RSS over the full tour (xcb)", r_tour, r_text, "MiB", "≤ 1.20 × text",
+        r_tour <= 1.20 * r_text)
     # Qt's Wayland platform loads the EGL stack (Mesa, LLVM) for every window it decorates
-    # itself, program or not: the same tour beside the same text window on Wayland.
+    # itself, program or not: the program beside the same text window on Wayland.
     r_wayland_text = med(wayland_start_rss["text"]) / 1024
-    row("peak RSS over the full tour (wayland; ref. = text window on wayland)", r_wayland,
-        r_wayland_text, "MiB", "≤ 1.3 × text", r_wayland <= 1.3 * r_wayland_text)
+    r_wayland_start = med(wayland_start_rss["program"]) / 1024
+    row("peak RSS at start (wayland)", r_wayland_start, r_wayland_text, "MiB", "≤ 1.10 × text",
+        r_wayland_start <= 1.10 * r_wayland_text)
+    r_wayland = med(wayland_tour_rss) / 1024
+    row("peak RSS over the full tour (wayland)", r_wayland, r_wayland_text, "MiB",
+        "≤ 1.15 × text", r_wayland <= 1.15 * r_wayland_text)
     assessment = in_process["offscreen"]["assessment"]
     row("assessment, four texts to six lines", assessment, None, "ns", "< 1 µs",
         assessment < 1000)
@@ -233,6 +291,30 @@ def main():
     for name, runs in steps.items():
         print(f"| {name} | {med(ms for ms, _ in runs):.1f} | "
               f"{med(kib for _, kib in runs) / 1024:.1f} |")
+    print()
+    print("Where the resident memory lies, by mapping, in one run of each at its end (the text "
+          "window and the program at their first frame, the tour after its last step); MiB.")
+    for platform, harnesses in where.items():
+        print()
+        print(f"| {platform} | text window | program at start | program after the tour |")
+        print("|---|---|---|---|")
+        columns = [harnesses[h][0] for h in ("start_text", "start_program", "tour_program")]
+        for label, _ in GROUPS:
+            print(f"| {label} | " + " | ".join(f"{c[label] / 1024:.1f}" for c in columns) + " |")
+        print("| all | " + " | ".join(f"{sum(c.values()) / 1024:.1f}" for c in columns) + " |")
+        text_files = harnesses["start_text"][1]
+        for harness, moment in (("start_program", "at start"), ("tour_program", "after the tour")):
+            extra = sorted(os.path.basename(f) for f in harnesses[harness][1] - text_files
+                           if ".so" in f)
+            print()
+            print(f"Libraries and plugins the program has loaded {moment} ({platform}) that the "
+                  f"text window has not: {', '.join(extra) or 'none'}.")
+    printing = sorted(os.path.basename(f) for f in where["xcb"]["start_program"][1]
+                      if re.search(r"PrintSupport|cups", f))
+    print()
+    print("Printing loaded at start: " + (", ".join(printing) if printing else
+                                          "nothing (Qt's print support and CUPS wait for the "
+                                          "first print)") + ".")
 
 
 def digits(value):

@@ -1,5 +1,7 @@
 #include "screens/kit/dialogs.h"
 
+#include "screens/kit/print_support.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
@@ -9,8 +11,6 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmapCache>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSettings>
 #include <QStyle>
 #include <QToolButton>
@@ -187,13 +187,7 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QStri
 }
 
 bool Dialogs::print(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Εκτύπωση"));
-    // One page is all there is to print, so ranges and page selections have nothing to offer.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    return dialog.exec() == QDialog::Accepted;
+    return print_support::askToPrint(parent, printer, QStringLiteral("Εκτύπωση"));
 }
 
 void Dialogs::endProgram() {

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QHideEvent>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <qdrawutil.h>
 
 #include <cmath>
@@ -49,6 +51,29 @@ std::shared_ptr<const QPixmap> sharedDecode(const QString& file, QSize device, q
     return pixmap;
 }
 
+/// The widget a hide came down from: the outermost of `w` and its parents that was itself
+/// hidden, a page left or `w` alone.
+QWidget* hiddenFrom(QWidget* w) {
+    QWidget* from = nullptr;
+    for (; w; w = w->parentWidget())
+        if (w->isHidden())
+            from = w;
+    return from;
+}
+
+/// The pictures of the last page left, which keep their pixels while it is the last: going
+/// back to the page just left is then a repaint, not a decode. Once another page is left,
+/// those still hidden let go.
+struct LastLeft {
+    QPointer<QWidget> page;
+    QList<QPointer<Picture>> pictures;
+};
+
+LastLeft& lastLeft() {
+    static LastLeft last;
+    return last;
+}
+
 } // namespace
 
 Picture::Picture(const QString& resource, bool border, QWidget* parent)
@@ -86,6 +111,28 @@ void Picture::paintEvent(QPaintEvent*) {
     // the pixel the border owns on a screen of higher density, and leave the rest unpainted.
     if (m_border)
         qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText));
+}
+
+void Picture::hideEvent(QHideEvent* event) {
+    // A window minimised or covered keeps what it drew.
+    if (!event->spontaneous()) {
+        QWidget* from = hiddenFrom(this);
+        if (!from || from == this) {
+            release();
+        } else {
+            LastLeft& last = lastLeft();
+            if (last.page != from) {
+                // The page left before gives back what it still holds, unless it is on view
+                // again.
+                for (const QPointer<Picture>& picture : std::as_const(last.pictures))
+                    if (picture && !picture->isVisible())
+                        picture->release();
+                last = {from, {}};
+            }
+            last.pictures.append(this);
+        }
+    }
+    QWidget::hideEvent(event);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

@@ -11,6 +11,9 @@ namespace screens {
 /// Nothing is decoded until the picture is first painted; it is then decoded straight at
 /// the size drawn, in device pixels, from the file drawn at twice the size on screens of
 /// high density, and shared with every other picture showing the same file at that size.
+/// A picture hidden on its own lets go of its pixels at once; the pictures of a page left
+/// keep theirs until another page is left, so that going back is a repaint, and then let go.
+/// They are decoded again when next shown.
 class Picture : public QWidget {
     Q_OBJECT
   public:
@@ -29,6 +32,7 @@ class Picture : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

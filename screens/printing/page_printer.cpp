@@ -1,6 +1,7 @@
 #include "screens/printing/page_printer.h"
 
 #include "screens/kit/dialogs.h"
+#include "screens/kit/print_support.h"
 #include "screens/printing/pdf_saving.h"
 #include "screens/printing/report.h"
 
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 
 namespace screens {
@@ -63,13 +65,14 @@ void PagePrinter::openMenu(const QPoint& globalPosition) {
 
 void PagePrinter::print() {
     const PrintedPage page = m_content();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(page.heading);
-    printer.setCreator(QStringLiteral("ΚΑΛΟΖΩΝ"));
-    setUpPage(page, printer);
-    if (!m_dialogs.print(&m_screen, printer))
-        return;
-    if (!paintPage(page, printer, QDate::currentDate()))
+    const std::unique_ptr<QPrinter> printer =
+        print_support::printer(page.heading, QStringLiteral("ΚΑΛΟΖΩΝ"));
+    if (printer) {
+        setUpPage(page, *printer);
+        if (!m_dialogs.print(&m_screen, *printer))
+            return;
+    }
+    if (!printer || !paintPage(page, *printer, QDate::currentDate()))
         m_dialogs.inform(&m_screen, QStringLiteral("Εκτύπωση"),
                          QStringLiteral("Η εκτύπωση δεν ήταν δυνατή. Ελέγξτε τον εκτυπωτή και "
                                         "δοκιμάστε ξανά."));

@@ -44,13 +44,14 @@ build() {
 }
 
 # Exactly these files, nothing more: the program and its manual page, both also under the
-# ASCII name kalozon, its menu entry, its metainfo, one icon for every size a desktop asks for and one that scales, the copyright
-# and changelog every Debian package carries, and the note that tells lintian the Greek file
-# name is meant.
+# ASCII name kalozon, the print module it loads the first time it prints, its menu entry, its
+# metainfo, one icon for every size a desktop asks for and one that scales, the copyright and
+# changelog every Debian package carries, and the note that tells lintian the Greek file name
+# is meant.
 contents() {
     local deb expected listing actual
     deb=$(package)
-    expected=("usr/bin/$EXECUTABLE" usr/bin/kalozon
+    expected=("usr/bin/$EXECUTABLE" usr/bin/kalozon usr/lib/kalozon/modules/print.so
         "usr/share/man/man1/$EXECUTABLE.1.gz" usr/share/man/man1/kalozon.1.gz
         "usr/share/applications/$APP_ID.desktop"
         "usr/share/metainfo/$APP_ID.metainfo.xml"
@@ -87,9 +88,10 @@ control() {
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] ||
         fail "Architecture is not this machine's"
     depends=$(dpkg-deb -f "$deb" Depends)
-    # The Qt libraries come from dpkg-shlibdeps; the Wayland platform plugin is loaded by
-    # name at run time, so it is named by hand.
-    for needed in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-wayland; do
+    # The Qt libraries come from dpkg-shlibdeps, Qt's print support from the print module's;
+    # the Wayland platform plugin is loaded by name at run time, so it is named by hand.
+    for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6 libc6 \
+        qt6-wayland; do
         depends_on "$depends" "$needed" || fail "Depends lacks $needed: $depends"
     done
     # The changelog is kept by hand; its newest entry must be the version being packaged.
@@ -112,6 +114,11 @@ commands() {
         fail "usr/bin/kalozon is not a link to $EXECUTABLE beside it"
     [ "$("$root/usr/bin/kalozon" --version)" = "ΚΑΛΟΖΩΝ $VERSION" ] ||
         fail "kalozon --version does not answer ΚΑΛΟΖΩΝ $VERSION"
+    # The print module, found from the program's folder, offers the two entries it looks up.
+    for entry in kalozon_print_printer kalozon_print_ask; do
+        nm -D --defined-only "$root/usr/bin/../lib/kalozon/modules/print.so" | grep -qw "$entry" ||
+            fail "the print module beside the program lacks $entry"
+    done
     for name in "$EXECUTABLE" kalozon; do
         page=$(man -M "$root/usr/share/man" -w "$name") || fail "man does not find $name"
         [ "$(realpath "$page")" = "$root/usr/share/man/man1/$EXECUTABLE.1.gz" ] ||

@@ -16,12 +16,13 @@
 #include "screens/pages/form6.h"
 #include "screens/pages/form7.h"
 
-#include <QFontDatabase>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -507,9 +508,30 @@ void LayoutTest::typefaceIsEmbeddedLiberationSans() {
             QCOMPARE(face.italic(), w->font().italic());
             QCOMPARE(face.bold(), w->font().bold());
         }
-    // All four faces are the program's own, the italic ones registered once a text asked.
-    for (int id = 0; id < 4; ++id)
-        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{"Liberation Sans"});
+    // All four faces are the very release the program carries, the italic ones there once a
+    // text asked: its own copy, or the desktop's where that is the same release. Either way
+    // every outline and every header field is the one the program carries.
+    const struct {
+        const char* file;
+        bool bold;
+        bool italic;
+    } faces[] = {{"Regular", false, false},
+                 {"Bold", true, false},
+                 {"Italic", false, true},
+                 {"BoldItalic", true, true}};
+    for (const auto& face : faces) {
+        QFile own(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face.file)));
+        QVERIFY2(own.open(QIODevice::ReadOnly), face.file);
+        const QRawFont carried(own.readAll(), 12);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setBold(face.bold);
+        font.setItalic(face.italic);
+        const QRawFont used = QRawFont::fromFont(font);
+        for (const char* table : {"head", "glyf"})
+            QVERIFY2(used.fontTable(table) == carried.fontTable(table),
+                     qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(face.file),
+                                                            QLatin1String(table))));
+    }
     // 12 points at 96 dots per inch, whatever the desktop's font DPI.
     QCOMPARE(find(&shell().page<screens::Form2>(), "Label1")->font().pixelSize(), 16);
 }

@@ -40,6 +40,8 @@ class PictureTest : public GuiTest {
     void decodedAgainWhenResized();
     void decodedOnlyWhenFirstPainted();
     void startScreenLetsGoOfItsPixelsWhenLeft();
+    void pageLeftKeepsItsPixelsUntilAnotherIsLeft();
+    void levelHiddenOnItsOwnLetsGoOfItsPixels();
     void clickReportedOnlyWhenReleasedInside();
 
   private:
@@ -233,6 +235,51 @@ void PictureTest::startScreenLetsGoOfItsPixelsWhenLeft() {
     QVERIFY(find<screens::Picture>(&start, "Image2")->decoded().isNull());
     // The one window keeps drawing at its own size.
     QTRY_COMPARE(entry.window()->backingStore()->size(), entry.window()->size());
+}
+
+void PictureTest::pageLeftKeepsItsPixelsUntilAnotherIsLeft() {
+    // Going back to the page just left is a repaint; a page left before that holds no
+    // decoded pixels, and decodes them again, the same, on return.
+    shell().start();
+    screens::Screen& results = putOnView(shell(), screens::ScreenId::Form3);
+    QVERIFY(QTest::qWaitForWindowExposed(&results));
+    const QList<screens::Picture*> portraits = results.findChildren<screens::Picture*>();
+    QVERIFY(!portraits.isEmpty());
+    QList<QImage> before;
+    for (screens::Picture* portrait : portraits) {
+        QTRY_VERIFY2(!portrait->decoded().isNull(), qPrintable(portrait->objectName()));
+        before << portrait->decoded().toImage();
+    }
+    screens::Screen& advice = putOnView(shell(), screens::ScreenId::Form5);
+    auto* adviceImage = find<screens::Picture>(&advice, "Image1");
+    QTRY_VERIFY(!adviceImage->decoded().isNull());
+    for (screens::Picture* portrait : portraits)
+        QVERIFY2(!portrait->decoded().isNull(), qPrintable(portrait->objectName()));
+    screens::Screen& menus = putOnView(shell(), screens::ScreenId::Form4);
+    QTRY_VERIFY(!find<screens::Picture>(&menus, "Image7")->decoded().isNull());
+    for (screens::Picture* portrait : portraits)
+        QVERIFY2(portrait->decoded().isNull(), qPrintable(portrait->objectName()));
+    QVERIFY(!adviceImage->decoded().isNull());
+    putOnView(shell(), screens::ScreenId::Form3);
+    for (qsizetype i = 0; i < portraits.size(); ++i) {
+        QTRY_VERIFY2(!portraits[i]->decoded().isNull(), qPrintable(portraits[i]->objectName()));
+        QCOMPARE(portraits[i]->decoded().toImage(), before[i]);
+    }
+    QVERIFY(adviceImage->decoded().isNull());
+    QVERIFY(!find<screens::Picture>(&menus, "Image7")->decoded().isNull());
+}
+
+void PictureTest::levelHiddenOnItsOwnLetsGoOfItsPixels() {
+    shell().start();
+    screens::Screen& menus = putOnView(shell(), screens::ScreenId::Form4);
+    QVERIFY(QTest::qWaitForWindowExposed(&menus));
+    click(find(&menus, "Command1"));
+    auto* base = find<screens::Picture>(&menus, "Image1");
+    QTRY_VERIFY(!base->decoded().isNull());
+    base->hide();
+    QVERIFY(base->decoded().isNull());
+    // The levels still on view keep theirs.
+    QVERIFY(!find<screens::Picture>(&menus, "Image7")->decoded().isNull());
 }
 
 void PictureTest::clickReportedOnlyWhenReleasedInside() {
