@@ -108,10 +108,12 @@ class PrivateDesktop {
 /// Why the tests skip, when no private desktop could be started; empty when it runs.
 inline QString problemOnStart;
 
-/// A test program's main: the test runs on a private desktop, or, when none can be started,
-/// offscreen, where each of its functions skips with the reason.
-template <class Test> int runOnPrivateDesktop(int argc, char** argv) {
-    PrivateDesktop desktop;
+/// A test program's main: the test runs on a private desktop (an X server with openbox, or
+/// another with the same `problem()`), or, when none can be started, offscreen, where each of
+/// its functions skips with the reason.
+template <class Test, class Desktop = PrivateDesktop>
+int runOnPrivateDesktop(int argc, char** argv) {
+    Desktop desktop;
     problemOnStart = desktop.problem();
     if (!problemOnStart.isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");

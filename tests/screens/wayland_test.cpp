@@ -3,6 +3,7 @@
 // hidden or replaced, so the compositor keeps it where it put it; nothing is printed.
 
 #include "gui_test.h"
+#include "private_desktop.h"
 #include "screen_test_support.h"
 
 #include <QApplication>
@@ -96,8 +97,6 @@ class PrivateCompositor {
     QString m_problem;
 };
 
-QString problemOnStart;
-
 // Every move of the program, ending on the credits; "FormN.Combo1:Down" chooses a menu.
 const QStringList Road{"Form1.Command1", "Form2.Command3",    "Form2.Command1", "Form3.Command3",
                        "Form4.Command1", "Form4.Combo1:Down", "Form6.Command2", "Form4.Command2",
@@ -159,13 +158,7 @@ void WaylandTest::oneWindowAlongTheRoad() {
 }
 
 int main(int argc, char** argv) {
-    PrivateCompositor compositor;
-    problemOnStart = compositor.problem();
-    if (!problemOnStart.isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    WaylandTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateDesktop<WaylandTest, PrivateCompositor>(argc, argv);
 }
 
 #include "wayland_test.moc"
