@@ -56,7 +56,10 @@ class PrivateDesktop {
         qunsetenv("WAYLAND_DISPLAY");
 
         m_manager.setProgram(QStringLiteral("openbox"));
-        m_manager.setArguments({"--sm-disable"});
+        // Openbox runs its start-up command once it manages windows: a window mapped sooner,
+        // while it still sets itself up, may never be shown.
+        const QString ready = m_settings.filePath(QStringLiteral("ready"));
+        QStringList arguments{"--sm-disable", "--startup", "touch " + ready};
         if (qEnvironmentVariable("KALOZON_TEST_TITLE_BAR") == QLatin1String("tall")) {
             QFile settings(m_settings.filePath(QStringLiteral("rc.xml")));
             if (!settings.open(QIODevice::WriteOnly) || settings.write(TallTitleBar) < 0) {
@@ -64,21 +67,21 @@ class PrivateDesktop {
                 return;
             }
             settings.close();
-            m_manager.setArguments({"--sm-disable", "--config-file", settings.fileName()});
+            arguments << "--config-file" << settings.fileName();
         }
+        m_manager.setArguments(arguments);
         m_manager.start();
         if (!m_manager.waitForStarted()) {
             m_problem =
                 QStringLiteral("openbox could not start (is the openbox package installed?)");
             return;
         }
-        // The manager is ready once it has announced itself on the root window.
         for (int tries = 0; tries < 400; ++tries) {
-            if (QProcess::execute(QStringLiteral("wmctrl"), {"-m"}) == 0)
+            if (QFile::exists(ready))
                 return;
             QThread::msleep(50);
         }
-        m_problem = QStringLiteral("openbox did not take over the display (wmctrl -m)");
+        m_problem = QStringLiteral("openbox did not take over the display");
     }
 
     ~PrivateDesktop() {
