@@ -2,7 +2,8 @@
 # Build settings live in CMakePresets.json; the targets here only call the presets.
 JOBS ?= $(shell nproc)
 
-.PHONY: all build test run assets snapshot format format-check clean bench sanitize fuzz package
+.PHONY: all build test run assets snapshot format format-check clean bench sanitize fuzz package \
+	fresh-machine
 
 all: build
 
@@ -64,6 +65,12 @@ bench:
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	bench/run.py build-benchmarks
+
+# make test as a newcomer runs it, on a new Debian 12 root made with debootstrap, with the
+# time of each stage (needs root or sudo and Debian's mirror; not part of CI).
+fresh-machine:
+	scripts/install-deps dev
+	scripts/fresh-machine
 
 format:
 	scripts/install-deps dev

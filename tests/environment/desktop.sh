@@ -75,6 +75,20 @@ stop() {
 
 quiet() { [ -s "$work/$1.err" ] && fail "$1: said on stderr: $(head -5 "$work/$1.err")"; }
 
+# The font library alone, in the same kind of empty home, before the program is judged: where
+# the system's font cache is older than a font folder, fontconfig itself writes a private
+# cache into every home (or complains where it cannot), and every program that draws text
+# would seem to.
+mkdir "$work/font-home"
+said=$(env HOME="$work/font-home" fc-list 2>&1 >/dev/null)
+if [ -n "$said" ] || [ -n "$(ls -A "$work/font-home")" ]; then
+  echo "FAIL the system's font cache is stale: fontconfig alone, in an empty home, ${said:+said \"$said\" and }wrote $(find "$work/font-home" -mindepth 1 -type f | head -3 | tr '\n' ' ')"
+  echo "     This is the machine's fault, not the program's; mend it with: sudo fc-cache -s"
+  exit 1
+fi
+rm -rf "$work/font-home"
+echo "ok   the font library alone writes nothing into an empty home"
+
 # Two copies with the same home.
 mkdir "$work/shared-home"
 start first HOME="$work/shared-home"

@@ -87,6 +87,14 @@ control() {
     [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "Section is not education"
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] ||
         fail "Architecture is not this machine's"
+    # Installed-Size as dpkg counts it: each file rounded up to a KiB, one for every other
+    # entry; a link counts one, not the size of what it points to.
+    local declared counted
+    declared=$(dpkg-deb -f "$deb" Installed-Size)
+    counted=$(dpkg-deb -c "$deb" | awk '{ kib += ($1 ~ /^-/) ? int(($3 + 1023) / 1024) : 1 }
+        END { print kib }')
+    [ "$declared" = "$counted" ] ||
+        fail "Installed-Size is $declared KiB, the packaged files take $counted KiB"
     depends=$(dpkg-deb -f "$deb" Depends)
     # The Qt libraries come from dpkg-shlibdeps, Qt's print support from the print module's;
     # the Wayland platform plugin is loaded by name at run time, so it is named by hand.

@@ -6,12 +6,9 @@
 #include "screen_test_support.h"
 #include "screens/kit/translation.h"
 
-#include <QCoreApplication>
-#include <QLatin1String>
 #include <QObject>
 #include <QString>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 
@@ -56,78 +53,24 @@ class GuiTest : public QObject {
 
   protected:
     /// The program of the test function running; stops the test when there is none.
-    Program& program() {
-        if (!m_program)
-            qFatal("the test has no program: its init() started none, or it was ended");
-        return *m_program;
-    }
+    Program& program();
     screens::Shell& shell() { return *program().shell; }
 
     /// Ends the program there is and makes a fresh one, not started: no screen created yet.
-    Program& newProgram() {
-        endProgram();
-        installFilter(); // for a test class whose initTestCase() did not
-        m_program = std::make_unique<Program>();
-        return *m_program;
-    }
+    Program& newProgram();
 
     /// Ends the program there is and starts a fresh one on the start screen; false when its
     /// window is not on the screen within `patience` milliseconds.
-    [[nodiscard]] bool startProgram(int patience = 5000) {
-        newProgram().shell->start();
-        return QTest::qWaitForWindowExposed(&m_program->shell->window(), patience);
-    }
+    [[nodiscard]] bool startProgram(int patience = 5000);
 
     /// Ends the program, if there is one, and destroys it.
-    void endProgram() {
-        if (!m_program)
-            return;
-        // As a person ends it, so that no page is on view while the pages are destroyed.
-        if (!m_program->shell->ending())
-            m_program->shell->end();
-        m_program.reset();
-    }
+    void endProgram();
 
   private:
     /// Qt Test's own log handler is in place only once the run has begun, so the filter is
     /// put in front of it from within the run.
-    void installFilter() {
-        printing() = m_printing;
-        if (testLog())
-            return;
-        testLog() = qInstallMessageHandler(filter);
-    }
-
-    /// The headless platform's notes on what it cannot do (raise a window, grab the keyboard,
-    /// pass on a window's size hints, …): they say nothing about the program.
-    static bool isPlatformNote(const QString& text) {
-        return text.startsWith(QLatin1String("This plugin does not support "));
-    }
-
-    static void filter(QtMsgType kind, const QMessageLogContext& context, const QString& text) {
-        if (printing() == Printing::NoWarnings) {
-            if (isPlatformNote(text))
-                return;
-            if (kind == QtDebugMsg || kind == QtInfoMsg)
-                return testLog()(kind, context, text);
-        }
-        const QCoreApplication* application = QCoreApplication::instance();
-        if (kind == QtFatalMsg || !application || QThread::currentThread() != application->thread())
-            return testLog()(kind, context, text);
-        // Qt Test fails the running function on the warnings it was told to, unless the
-        // function said it expects the message, and then reports a message that never came.
-        QTest::failOnWarning(text.toUtf8().constData());
-        testLog()(QtWarningMsg, context, text);
-    }
-
-    static QtMessageHandler& testLog() {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static Printing& printing() {
-        static Printing kind = Printing::NoWarnings;
-        return kind;
-    }
+    void installFilter();
+    static void filter(QtMsgType kind, const QMessageLogContext& context, const QString& text);
 
     Printing m_printing;
     std::unique_ptr<Program> m_program;

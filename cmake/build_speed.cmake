@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What makes a build from nothing take a minute instead of many: a faster linker where the
+# machine has one, and the Qt and standard headers every file of the screens and their tests
+# starts with, parsed once per kind of target instead of once per file.
+
+# mold (or else LLVM's lld) links the program and the tests several times faster than the
+# GNU linker, with the same result; without either the compiler's default is used.
+option(KALOZON_FAST_LINKER "Link with mold or lld when the machine has one" ON)
+if(KALOZON_FAST_LINKER AND NOT CMAKE_CXX_COMPILER_LINKER_ID)
+    find_program(KALOZON_MOLD mold)
+    find_program(KALOZON_LLD ld.lld)
+    if(KALOZON_MOLD AND (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR
+                         (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND
+                          CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)))
+        add_link_options(-fuse-ld=mold)
+    elseif(KALOZON_LLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
+# Precompiled headers: one set for the screens (and the program, the tools, the benchmarks),
+# one that adds Qt's test library for the screen tests. Each is made once, by a target of its
+# own, and reused by every target of its kind, which all share their compiler options.
+option(KALOZON_PRECOMPILED_HEADERS "Precompile the Qt and standard headers" ON)
+set(kalozon_screens_headers
+    <algorithm> <array> <cmath> <functional> <memory> <optional> <span> <string>
+    <string_view> <utility> <vector>
+    <QApplication> <QColor> <QEvent> <QFont> <QHash> <QKeyEvent> <QLabel> <QLineEdit>
+    <QList> <QMouseEvent> <QObject> <QPainter> <QPalette> <QPushButton> <QString>
+    <QWidget>)
+set(kalozon_test_headers ${kalozon_screens_headers}
+    <QAbstractButton> <QComboBox> <QMessageBox> <QProcess> <QRadioButton>
+    <QRegularExpression> <QTest> <QTimer>)
+
+# kalozon_precompiled(TARGET KIND): TARGET (screens or test) uses KIND's precompiled headers,
+# made by the first target of that kind.
+function(kalozon_precompiled target kind)
+    if(NOT KALOZON_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    get_property(maker GLOBAL PROPERTY kalozon_pch_${kind})
+    if(maker)
+        target_precompile_headers(${target} REUSE_FROM ${maker})
+    else()
+        target_precompile_headers(${target} PRIVATE ${kalozon_${kind}_headers})
+        set_property(GLOBAL PROPERTY kalozon_pch_${kind} ${target})
+    endif()
+endfunction()
