@@ -1,5 +1,6 @@
 #include "core/personal_data.h"
 
+#include "core/input_ranges.h"
 #include "core/number_reading.h"
 
 #include <array>
@@ -9,8 +10,12 @@
 namespace kalozon {
 namespace {
 
-bool outside(double value, double lowest, double highest) {
-    return !(value >= lowest && value <= highest);
+constexpr double CentimetresPerMetre = 100;
+
+// Whether `value` lies outside `range`, whose ends are divided by `perUnit` first (the height
+// is held in metres but typed, and bounded, in centimetres).
+bool outside(double value, InputRange range, double perUnit = 1) {
+    return !(value >= range.Lowest / perUnit && value <= range.Highest / perUnit);
 }
 
 } // namespace
@@ -28,7 +33,7 @@ namespace {
 PersonalData read(const PersonalTexts& texts, Sex sex, NumberFormat format) {
     PersonalData data;
     data.Weight = ReadValue(texts.Weight, format);
-    data.Height = RoundHalfEven(ReadValue(texts.Height, format) / 100, 2);
+    data.Height = RoundHalfEven(ReadValue(texts.Height, format) / CentimetresPerMetre, 2);
     data.Age = ReadValue(texts.Age, format);
     data.Activity = ReadValue(texts.Activity, format);
     data.Sex = sex;
@@ -43,10 +48,10 @@ ValidationResult validate(const PersonalTexts& texts, const PersonalData& data,
         if (!IsNumeric(text, format))
             return {ValidationKind::NotNumeric, {messages::NotNumeric}};
 
-    const bool ageOut = outside(data.Age, 18, 80);
-    const bool heightOut = outside(data.Height, 1, 2.2);
-    const bool weightOut = outside(data.Weight, 30, 300);
-    const bool activityOut = outside(data.Activity, 1, 5);
+    const bool ageOut = outside(data.Age, Ranges.Age);
+    const bool heightOut = outside(data.Height, Ranges.Height, CentimetresPerMetre);
+    const bool weightOut = outside(data.Weight, Ranges.Weight);
+    const bool activityOut = outside(data.Activity, Ranges.Activity);
     if (!ageOut && !heightOut && !weightOut && !activityOut)
         return {};
     if (data.Age == 0 && data.Height == 0 && data.Weight == 0 && data.Activity == 0)
