@@ -13,6 +13,7 @@
 //   turns out larger than the one assumed.
 
 #include "core/number_format.h"
+#include "screens/frame/guarded_dialogs.h"
 #include "screens/frame/input_guard.h"
 #include "screens/kit/dialogs.h"
 #include "screens/kit/scale.h"
@@ -123,6 +124,7 @@ class Shell : public Host, public GuardedPages {
     bool m_ending = false;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<InputGuard> m_guard;
+    std::unique_ptr<GuardedDialogs> m_dialogs; ///< every dialog, through the guard
     std::array<std::unique_ptr<Screen>, ScreenCount> m_screens;
     Screen* m_onView = nullptr;
 };
