@@ -60,11 +60,11 @@ class ScaledRadioStyle : public QProxyStyle {
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        const int atScale1 = QProxyStyle::pixelMetric(metric, option, widget);
         if (metric != PM_ExclusiveIndicatorWidth && metric != PM_ExclusiveIndicatorHeight &&
             metric != PM_RadioButtonLabelSpacing)
-            return designed;
-        return std::max(1, static_cast<int>(std::lround(designed * m_host.scale().factor())));
+            return atScale1;
+        return std::max(1, static_cast<int>(std::lround(atScale1 * m_host.scale().factor())));
     }
 
   private:
@@ -175,7 +175,7 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
     connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this, &Form2::drawSample);
     makeExitButton(u"Command4");
 
-    // Load step: select Option1.
+    // The page starts with Άνδρας checked.
     man->setChecked(true);
 }
 
@@ -241,7 +241,7 @@ void Form2::mouseMovedOverBackground() {
 }
 
 void Form2::padLegend(Scale scale) {
-    // Two pixels as designed, scaled with the rest: the legend's lines keep clear of the
+    // Two pixels at scale 1, scaled with the rest: the legend's lines keep clear of the
     // edges of its box.
     m_legend->setMargin(scale.pixels(30));
 }
