@@ -51,6 +51,12 @@ Step again(const Step& step) {
 
 const Step View{Step::ViewChanges};
 
+// KeyA pressed and let go, the release at `time` with `scan`, then `next`: all on one view.
+QList<Step> releasedThenPressed(std::uint32_t scan, std::uint64_t time, const Step& next) {
+    return {press(KeyA, scan, time == 0 ? 0 : 100, false, false), release(KeyA, scan, time, false),
+            next};
+}
+
 Step drop(int key, std::uint32_t scan) {
     return {Step::Dropped, {KeyStroke::Type::Press, key, scan}};
 }
@@ -71,22 +77,17 @@ void HeldKeyRuleTest::sequences_data() {
     QTest::newRow("a fresh press and its release belong to the view")
         << QList<Step>{press(KeyA, ScanA, 100, false, false), release(KeyA, ScanA, 200, false)};
     QTest::newRow("the X server's unmarked pair at one time is a repeat")
-        << QList<Step>{press(KeyA, ScanA, 100, false, false), release(KeyA, ScanA, 760, false),
-                       press(KeyA, ScanA, 760, true, false)};
+        << releasedThenPressed(ScanA, 760, press(KeyA, ScanA, 760, true, false));
     QTest::newRow("a press a millisecond after the release is fresh")
-        << QList<Step>{press(KeyA, ScanA, 100, false, false), release(KeyA, ScanA, 760, false),
-                       press(KeyA, ScanA, 761, false, false)};
+        << releasedThenPressed(ScanA, 760, press(KeyA, ScanA, 761, false, false));
     QTest::newRow("a press marked as a repeat is one") << QList<Step>{
         press(KeyA, ScanA, 100, false, false), press(KeyA, ScanA, 760, true, false, true)};
     QTest::newRow("keys made up by a program carry no scan code: never a pair")
-        << QList<Step>{press(KeyA, 0, 100, false, false), release(KeyA, 0, 760, false),
-                       press(KeyA, 0, 760, false, false)};
+        << releasedThenPressed(0, 760, press(KeyA, 0, 760, false, false));
     QTest::newRow("keys handed back without a time: never a pair")
-        << QList<Step>{press(KeyA, ScanA, 0, false, false), release(KeyA, ScanA, 0, false),
-                       press(KeyA, ScanA, 0, false, false)};
+        << releasedThenPressed(ScanA, 0, press(KeyA, ScanA, 0, false, false));
     QTest::newRow("another key pressed as one is let go is fresh")
-        << QList<Step>{press(KeyA, ScanA, 100, false, false), release(KeyA, ScanA, 760, false),
-                       press(KeyB, ScanB, 760, false, false)};
+        << releasedThenPressed(ScanA, 760, press(KeyB, ScanB, 760, false, false));
     QTest::newRow("a key never pressed has lapsed") << QList<Step>{release(KeyA, ScanA, 100, true)};
     QTest::newRow("a key held across a view change lapses until pressed afresh") << QList<Step>{
         press(KeyA, ScanA, 100, false, false), View,
@@ -98,8 +99,7 @@ void HeldKeyRuleTest::sequences_data() {
         press(KeyA, ScanA, 100, false, false), View, press(KeyB, ScanB, 200, false, false)};
     const Step pair = press(KeyA, ScanA, 760, true, false);
     QTest::newRow("the same event seen again keeps its verdict")
-        << QList<Step>{press(KeyA, ScanA, 100, false, false), release(KeyA, ScanA, 760, false),
-                       pair, again(pair), again(pair)};
+        << releasedThenPressed(ScanA, 760, pair) + QList<Step>{again(pair), again(pair)};
     QTest::newRow("a dropped press takes its repeats and release with it") << QList<Step>{
         press(KeyA, ScanA, 100, false, false), drop(KeyA, ScanA), release(KeyA, ScanA, 760, true),
         press(KeyA, ScanA, 760, true, true), press(KeyA, ScanA, 900, false, false)};

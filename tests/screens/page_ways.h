@@ -17,28 +17,28 @@ using screens::ScreenId;
 
 /// A way on from a page: the control that takes it and the page it leads to. An exit button
 /// leads to the credits once the exit question is answered OK.
-struct Way {
+struct WayOn {
     std::u16string_view control;
     ScreenId to;
 };
 
 /// The ways on from one page.
 struct PageWays {
-    std::span<const Way> ways; ///< every move the page's controls make
-    bool exits;                ///< has an exit button; the frame's close asks the exit question
+    std::span<const WayOn> ways; ///< every move the page's controls make
+    bool exits;                  ///< has an exit button; the frame's close asks the exit question
 };
 
 namespace ways {
-inline constexpr Way Form1[] = {{u"Command1", ScreenId::Form2}, {u"Command2", ScreenId::Form7}};
-inline constexpr Way Form2[] = {{u"Command1", ScreenId::Form3}, {u"Command4", ScreenId::Form7}};
-inline constexpr Way Form3[] = {{u"Command1", ScreenId::Form2},
-                                {u"Command2", ScreenId::Form7},
-                                {u"Command3", ScreenId::Form4},
-                                {u"Command4", ScreenId::Form5}};
-inline constexpr Way Form4[] = {
+inline constexpr WayOn Form1[] = {{u"Command1", ScreenId::Form2}, {u"Command2", ScreenId::Form7}};
+inline constexpr WayOn Form2[] = {{u"Command1", ScreenId::Form3}, {u"Command4", ScreenId::Form7}};
+inline constexpr WayOn Form3[] = {{u"Command1", ScreenId::Form2},
+                                  {u"Command2", ScreenId::Form7},
+                                  {u"Command3", ScreenId::Form4},
+                                  {u"Command4", ScreenId::Form5}};
+inline constexpr WayOn Form4[] = {
     {u"Combo1", ScreenId::Form6}, {u"Command2", ScreenId::Form3}, {u"Command3", ScreenId::Form7}};
-inline constexpr Way Form5[] = {{u"Command2", ScreenId::Form3}, {u"Command3", ScreenId::Form7}};
-inline constexpr Way Form6[] = {{u"Command2", ScreenId::Form4}, {u"Command3", ScreenId::Form7}};
+inline constexpr WayOn Form5[] = {{u"Command2", ScreenId::Form3}, {u"Command3", ScreenId::Form7}};
+inline constexpr WayOn Form6[] = {{u"Command2", ScreenId::Form4}, {u"Command3", ScreenId::Form7}};
 } // namespace ways
 
 /// Every page's ways, in ScreenId order. The credits have no way on: their end button ends

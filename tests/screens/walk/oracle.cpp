@@ -273,7 +273,7 @@ void Walk::judgeMoves(Program& p) {
                 continue;
             if (h[j].kind == Happening::Acted) {
                 acted << h[j].detail;
-                for (const Way& way : waysOf(row->id).ways)
+                for (const WayOn& way : waysOf(row->id).ways)
                     legal = legal || (screens::toQString(way.control) == h[j].detail &&
                                       screens::toQString(screens::entryOf(way.to).name) == to);
             } else if (h[j].kind == Happening::Closed) {

@@ -54,7 +54,7 @@
 namespace walk {
 
 using screens::ScreenId;
-using testing_support::Way;
+using testing_support::WayOn;
 using testing_support::waysOf;
 
 // One event as the window system hands it over.
