@@ -1,17 +1,15 @@
 // ΚΑΛΟΖΩΝ: a small program in Greek that teaches healthy eating.
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "screens/frame/shell.h"
 #include "screens/kit/dialogs.h"
 
 #include <QApplication>
 #include <QScreen>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,96 +32,6 @@ constexpr const char* Version = "ΚΑΛΟΖΩΝ " KALOZON_VERSION "\n";
 constexpr const char* NoDesktop =
     "ΚΑΛΟΖΩΝ: το πρόγραμμα χρειάζεται γραφικό περιβάλλον (επιφάνεια εργασίας) και δεν βρήκε "
     "κανένα.\n";
-
-// The options Qt 6.4 takes off the command line for itself, each after one dash or two: those
-// marked `value` with the word after it, the three marked `joined` also with a value after an
-// equals sign (-style=fusion). Qt takes the last eight only on X11; elsewhere they change
-// nothing.
-struct QtOption {
-    std::string_view name;
-    bool value = false;
-    bool joined = false;
-};
-constexpr std::array QtOptions{
-    QtOption{.name = "platform", .value = true},
-    QtOption{.name = "platformpluginpath", .value = true},
-    QtOption{.name = "platformtheme", .value = true},
-    QtOption{.name = "plugin", .value = true},
-    QtOption{.name = "qwindowgeometry", .value = true},
-    QtOption{.name = "qwindowtitle", .value = true},
-    QtOption{.name = "qwindowicon", .value = true},
-    QtOption{.name = "session", .value = true},
-    QtOption{.name = "style", .value = true, .joined = true},
-    QtOption{.name = "stylesheet", .value = true, .joined = true},
-    QtOption{.name = "qmljsdebugger", .value = true, .joined = true},
-    QtOption{.name = "reverse"},
-    QtOption{.name = "widgetcount"},
-    QtOption{.name = "testability"},
-    QtOption{.name = "qdevel"},
-    QtOption{.name = "qdebug"},
-    QtOption{.name = "display", .value = true},
-    QtOption{.name = "name", .value = true},
-    QtOption{.name = "visual", .value = true},
-    QtOption{.name = "geometry", .value = true},
-    QtOption{.name = "title", .value = true},
-    QtOption{.name = "icon", .value = true},
-    QtOption{.name = "nograb"},
-    QtOption{.name = "dograb"},
-};
-
-// What the command line asks of the program itself, and the first word on it that neither
-// the program nor Qt understands.
-struct CommandLine {
-    bool help = false;
-    bool version = false;
-    QByteArray platform;  // the last -platform given, which Qt prefers to QT_QPA_PLATFORM
-    bool display = false; // whether -display names an X display, as DISPLAY does
-    QString mistake;      // the line that says what is wrong, empty when nothing is
-};
-
-// Reads the words as Qt does (an option is one word after one dash or two: -reverse is not
-// -r -e -v …), so that every word Qt will take is left to it and any other is a mistake.
-CommandLine readCommandLine(int argc, char** argv) {
-    CommandLine line;
-    const auto mistake = [&line](const QString& sentence, const char* word) {
-        line.mistake = sentence.arg(QString::fromLocal8Bit(word));
-        return line;
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        std::string_view name = word.starts_with("--") ? word.substr(2) : word.substr(1);
-        if (!word.starts_with('-') || name.empty())
-            return mistake(
-                QStringLiteral("ΚΑΛΟΖΩΝ: απρόσμενο όρισμα «%1». Δείτε «ΚΑΛΟΖΩΝ --help»."), argv[i]);
-        const std::size_t equals = name.find('=');
-        const bool joined = equals != std::string_view::npos;
-        name = name.substr(0, equals);
-        if (!joined && (name == "h" || name == "help")) {
-            line.help = true;
-            continue;
-        }
-        if (!joined && (name == "v" || name == "version")) {
-            line.version = true;
-            continue;
-        }
-        const auto* option = std::ranges::find(QtOptions, name, &QtOption::name);
-        if (option == QtOptions.end() || (joined && !option->joined))
-            return mistake(QStringLiteral("ΚΑΛΟΖΩΝ: άγνωστη επιλογή «%1». Δείτε «ΚΑΛΟΖΩΝ --help»."),
-                           argv[i]);
-        if (!option->value || joined)
-            continue;
-        if (i + 1 == argc)
-            return mistake(
-                QStringLiteral("ΚΑΛΟΖΩΝ: η επιλογή «%1» θέλει μια τιμή. Δείτε «ΚΑΛΟΖΩΝ --help»."),
-                argv[i]);
-        const std::string_view value = argv[++i];
-        if (name == "platform")
-            line.platform = QByteArray(value.data(), static_cast<qsizetype>(value.size()));
-        else if (name == "display")
-            line.display = !value.empty();
-    }
-    return line;
-}
 
 // Prints `text` on stdout; whether it got there is the program's status.
 int print(const char* text) {
@@ -199,7 +107,7 @@ void whileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 } // namespace
 
 int main(int argc, char** argv) {
-    const CommandLine commandLine = readCommandLine(argc, argv);
+    const kalozon::CommandLine commandLine = kalozon::readCommandLine(argc, argv);
     // A word that nobody reads is a mistake in how the program was started, told at once.
     if (!commandLine.mistake.isEmpty()) {
         sayLine(commandLine.mistake);

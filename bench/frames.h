@@ -33,8 +33,10 @@ class FirstFrame : public QObject {
 /// right after the step that shows or changes the window, before any event is processed.
 void waitForFrame(const QWidget* window);
 
-/// The screen `Form<number>`, as the page list numbers them.
-using screens::screenNumbered;
+/// The screen `Form<number>`, number from 1 to 7, as the page list numbers them.
+inline screens::ScreenId screenNumbered(int number) {
+    return screens::screenTable().at(static_cast<std::size_t>(number - 1)).id;
+}
 
 /// The control named `name` on `screen`; a name the screen lacks stops the harness.
 QWidget* find(const QWidget* screen, const char* name);

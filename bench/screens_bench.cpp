@@ -80,7 +80,7 @@ void firstShow(benchmark::State& state, int n) {
         auto shell = std::make_unique<screens::Shell>(dialogs);
         if (n != 1) {
             shell->start();
-            bench::waitForFrame(shell->onView());
+            bench::waitForFrame(shell->pageOnView());
             settle();
         }
         const auto begin = Clock::now();
@@ -88,9 +88,9 @@ void firstShow(benchmark::State& state, int n) {
             shell->start();
         } else {
             screens::Screen& screen = shell->page(bench::screenNumbered(n));
-            shell->move(*shell->onView(), screen);
+            shell->move(*shell->pageOnView(), screen);
         }
-        bench::waitForFrame(shell->onView());
+        bench::waitForFrame(shell->pageOnView());
         state.SetIterationTime(since(begin));
         shell.reset();
         settle();

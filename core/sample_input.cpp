@@ -1,5 +1,7 @@
 #include "core/sample_input.h"
 
+#include "core/input_ranges.h"
+
 #include <cmath>
 
 namespace kalozon {
@@ -13,14 +15,15 @@ float SampleSource::Next() {
 }
 
 SampleInput DrawSampleInput(SampleSource& source) {
-    const auto draw = [&source](int span, int base) {
-        return static_cast<int>(std::floor(static_cast<double>(source.Next()) * span + base));
+    const auto draw = [&source](InputRange range) {
+        return static_cast<int>(
+            std::floor(static_cast<double>(source.Next()) * range.SampledCount() + range.Lowest));
     };
     SampleInput sample;
-    sample.Activity = draw(5, 1);
-    sample.Weight = draw(270, 30);
-    sample.Age = draw(62, 18);
-    sample.Height = draw(120, 100);
+    sample.Activity = draw(Ranges.Activity);
+    sample.Weight = draw(Ranges.Weight);
+    sample.Age = draw(Ranges.Age);
+    sample.Height = draw(Ranges.Height);
     return sample;
 }
 

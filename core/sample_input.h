@@ -21,15 +21,16 @@ class SampleSource {
     std::mt19937 m_engine; // default seed: the same sequence every run
 };
 
+/// Four whole numbers, each within its field's range (core/input_ranges.h).
 struct SampleInput {
-    int Activity = 0; ///< 1 to 5
-    int Weight = 0;   ///< kilograms, 30 to 299
-    int Age = 0;      ///< years, 18 to 79
-    int Height = 0;   ///< centimetres, 100 to 219
+    int Activity = 0; ///< level
+    int Weight = 0;   ///< kilograms
+    int Age = 0;      ///< years
+    int Height = 0;   ///< centimetres
 };
 
 /// Four draws in the order activity, weight, age, height, each the whole part of
-/// u × span + base computed in double.
+/// u × the range's SampledCount + its Lowest, computed in double.
 SampleInput DrawSampleInput(SampleSource& source);
 
 } // namespace kalozon

@@ -5,6 +5,7 @@
 #include "fuzz/fuzz_input.h"
 
 #include "core/health_results.h"
+#include "core/number_reading.h"
 #include "core/personal_data.h"
 
 #include <algorithm>
@@ -90,14 +91,14 @@ bool operator==(const HealthResults& a, const HealthResults& b) {
            same(a.DailyCalories, b.DailyCalories);
 }
 
-// The leading-number rule by another road: blanks (space, tab, line feed) taken out
+// The leading-number rule by another road: blanks (the six the numeric test skips) taken out
 // wherever they stand, the longest run of characters that can make up a number, and the C
 // library's strtod for its leading number. Sets `tooLarge` when the number is beyond a
 // double.
 double leadingNumberByStrtod(std::u16string_view text, bool& tooLarge, bool& tooSmall) {
     std::string ascii;
     for (const char16_t c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n')
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f')
             continue;
         const bool part = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' ||
                           c == u'e' || c == u'E';

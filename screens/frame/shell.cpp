@@ -97,7 +97,8 @@ Shell::Shell(Dialogs& dialogs) : Shell(dialogs, desktopScale()) {}
 
 Shell::Shell(Dialogs& dialogs, double scale)
     : m_scale(scale), m_window(std::make_unique<Window>(*this)),
-      m_guard(std::make_unique<InputGuard>(*this, dialogs)) {
+      m_guard(std::make_unique<InputGuard>(*this)),
+      m_dialogs(std::make_unique<GuardedDialogs>(dialogs, *m_guard)) {
     registerTypeface(false);
 }
 
@@ -115,7 +116,7 @@ QWidget& Shell::window() const {
 }
 
 Dialogs& Shell::dialogs() const {
-    return *m_guard;
+    return *m_dialogs;
 }
 
 Screen& Shell::page(ScreenId id) {
@@ -210,8 +211,8 @@ void Shell::showCaption(const QString& caption) {
 void Shell::exitConfirmation(Screen& asking) {
     if (&asking != m_onView || m_ending)
         return;
-    if (m_guard->confirm(&asking, QStringLiteral("ΕΞΟΔΟΣ"),
-                         QStringLiteral("Θέλετε να εγκαταλείψετε το  πρόγραμμα ;")))
+    if (m_dialogs->confirm(&asking, QStringLiteral("ΕΞΟΔΟΣ"),
+                           QStringLiteral("Θέλετε να εγκαταλείψετε το  πρόγραμμα ;")))
         move(asking, page(ScreenId::Form7));
 }
 
@@ -225,7 +226,7 @@ void Shell::end() {
     m_onView = nullptr;
     m_guard->ending();
     m_window->hide();
-    m_guard->endProgram();
+    m_dialogs->endProgram();
 }
 
 kalozon::NumberFormat Shell::numberFormat() const {

@@ -2,17 +2,20 @@
 
 // The shell holds the seven screens together, as pages of the program's one window.
 //
-//   A screen is created the first time it is shown or touched (its constructor is its load
-//   step, run once), as a hidden page of the window, and is never destroyed before the end.
-//   A move puts the next page on view in place of the one left, which is only hidden and
-//   keeps all it holds; the window takes the new page's caption and never moves. The rest
-//   of the click or key that made a move never reaches the new page (see InputGuard).
-//   Screens hand data to each other only by writing into each other's controls, reached
-//   through screen<FormN>(). Every screen is drawn at one scale, chosen at the start so
-//   that the window fits the desktop, and lowered once if the window manager's frame
-//   turns out larger than the one assumed.
+//   A screen is created the first time it is shown or touched (its constructor builds its
+//   controls from its table and wires them, once), as a hidden page of the window, and is
+//   never destroyed before the end. A move puts the next page on view in place of the one
+//   left, which is only hidden and keeps all it holds; the window takes the new page's
+//   caption and never moves. The rest of the click or key that made a move never reaches the
+//   new page (see InputGuard). Screens hand data to each other as values: a page asks the
+//   host (pages/host.h) for the next page, page<FormN>(), and calls it with what it computed
+//   (the results page gets the PersonalData and HealthResults, the weekly page its menu);
+//   no page reads or writes another's controls. Every screen is drawn at one scale, chosen at
+//   the start so that the window fits the desktop, and lowered once if the window manager's
+//   frame turns out larger than the one assumed.
 
 #include "core/number_format.h"
+#include "screens/frame/guarded_dialogs.h"
 #include "screens/frame/input_guard.h"
 #include "screens/kit/dialogs.h"
 #include "screens/kit/scale.h"
@@ -83,11 +86,10 @@ class Shell : public Host, public GuardedPages {
     /// The screen `id`, touched: created, hidden, if it does not exist yet.
     Screen& page(ScreenId id) override;
     using Host::page;
-    /// The page on view; null before the start and once the program ends.
-    Screen* onView() const { return m_onView; }
     /// The page that `widget` lies on, or null for a widget outside the window's pages.
     const Screen* pageOf(const QWidget* widget) const override;
-    const QWidget* pageOnView() const override { return m_onView; }
+    /// The page on view; null before the start and once the program ends.
+    Screen* pageOnView() const override { return m_onView; }
 
     /// Puts `to` on view in place of `from`, with the window's caption and the focus `to`
     /// had when it was left (its first control the first time). Asked by a page not on
@@ -123,6 +125,7 @@ class Shell : public Host, public GuardedPages {
     bool m_ending = false;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<InputGuard> m_guard;
+    std::unique_ptr<GuardedDialogs> m_dialogs; ///< every dialog, through the guard
     std::array<std::unique_ptr<Screen>, ScreenCount> m_screens;
     Screen* m_onView = nullptr;
 };

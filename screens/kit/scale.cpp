@@ -23,11 +23,11 @@ QRect Scale::rect(const Rect& twips) const {
 }
 
 int Scale::fontPixels(double points) const {
-    const double designed = points * 96 / 72;
+    const double atScale1 = points * 96 / 72;
     if (m_factor == 1)
-        return static_cast<int>(std::round(designed));
+        return static_cast<int>(std::round(atScale1));
     // A font has at least one pixel, however small the window is drawn.
-    return std::max(1, static_cast<int>(std::floor(designed * m_factor)));
+    return std::max(1, static_cast<int>(std::floor(atScale1 * m_factor)));
 }
 
 } // namespace screens

@@ -17,7 +17,7 @@ inline constexpr int FocusMarkWidth = 2;
 /// The colour of the focus mark: the desktop's highlight, made only as much darker or lighter
 /// (its hue kept) as it takes to stand out at least 3:1 from each colour of `behind`, the
 /// colours the mark lies on and beside: the control's own and the screen's around it. The
-/// designed peach, brown and olive would swallow the highlight itself. Where two of them
+/// screens' own peach, brown and olive would swallow the highlight itself. Where two of them
 /// stand too close for any colour to stand 3:1 from both (peach on a dark workspace), the
 /// mark stands as far from both as a colour can.
 QColor focusMarkColour(const QPalette& palette, std::initializer_list<QColor> behind);

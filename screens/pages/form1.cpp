@@ -17,7 +17,9 @@ constexpr Control Controls[] = {
     {.name = u"Label1", .kind = Kind::Label, .caption = u"ΚΑΛΟΖΩΝ",
      .twips = {3533, 833, 8295, 1080}, .back = AppWorkspace, .fore = rgb(0x004040),
      .font = {36, true}, .align = Align::Centre, .tab = 0},
-    // Image2 lies exactly under Image1 with the same picture.
+    // Image2 lies exactly under Image1 with the same picture, so the page shows one picture:
+    // the start page has both of the pictures it is known by, by name, and nothing acts on
+    // Image2. The two share one decoded copy of the file.
     {.name = u"Image2", .kind = Kind::Picture, .twips = {3293, 2340, 8775, 6840}, .border = true,
      .picture = u":/assets/start_collage.jpg", .description = Collage},
     {.name = u"Image1", .kind = Kind::Picture, .twips = {3293, 2340, 8775, 6840}, .border = true,

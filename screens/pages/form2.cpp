@@ -1,5 +1,6 @@
 #include "screens/pages/form2.h"
 
+#include "content/activity_levels.h"
 #include "core/health_results.h"
 #include "screens/kit/accessibility.h"
 #include "screens/kit/dialogs.h"
@@ -21,38 +22,26 @@
 namespace screens {
 namespace {
 
-// The activity legend: its heading and five levels, each after a run of blanks. Joined,
-// they are the label's caption, whose runs of blanks were meant to make word wrapping start
-// each piece on a line of its own, at one width and one font only. The label draws the
-// pieces as its lines instead, right at every scale: the heading centred, where its blanks
-// put it, and each level from the left edge.
-struct LegendLine {
-    std::size_t blanks; // before the piece, in the caption
-    std::u16string_view text;
-};
-constexpr LegendLine LegendLines[] = {
-    {25, u"ΤΙΜΕΣ ΔΡΑΣΤΗΡΙΟΤΗΤΑΣ"},
-    {34, u"1 : αν γυμνάζεστε ελάχιστα ή καθόλου,"},
-    {34, u"2 : αν γυμνάζεστε ελαφριά 1-3 φορές την εβδομάδα,"},
-    {8, u"3 :  αν γυμνάζεστε μέτρια 3 - 5 φορές την εβδομάδα"},
-    {9, u"4 :  αν γυμνάζεστε σκληρά 6 - 7 φορές την εβδομάδα"},
-    {7, u"5 :  αν είστε αθλητής/ρια ή υπερβολικά δραστήριος/α "},
-};
+// The activity legend's caption: its pieces joined, each after its run of blanks. The label
+// draws the pieces as its lines instead, right at every scale: the heading centred, where its
+// blanks put it, and each level from the left edge.
+using kalozon::ActivityLegend;
+using kalozon::LegendLine;
 
 constexpr std::size_t legendSize() {
     std::size_t size = 0;
-    for (const LegendLine& line : LegendLines)
-        size += line.blanks + line.text.size();
+    for (const LegendLine& line : ActivityLegend)
+        size += line.Blanks + line.Text.size();
     return size;
 }
 
 constexpr std::array<char16_t, legendSize()> joinLegend() {
     std::array<char16_t, legendSize()> joined{};
     std::size_t at = 0;
-    for (const LegendLine& line : LegendLines) {
-        for (std::size_t i = 0; i < line.blanks; ++i)
+    for (const LegendLine& line : ActivityLegend) {
+        for (std::size_t i = 0; i < line.Blanks; ++i)
             joined[at++] = u' ';
-        for (const char16_t c : line.text)
+        for (const char16_t c : line.Text)
             joined[at++] = c;
     }
     return joined;
@@ -71,11 +60,11 @@ class ScaledRadioStyle : public QProxyStyle {
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        const int atScale1 = QProxyStyle::pixelMetric(metric, option, widget);
         if (metric != PM_ExclusiveIndicatorWidth && metric != PM_ExclusiveIndicatorHeight &&
             metric != PM_RadioButtonLabelSpacing)
-            return designed;
-        return std::max(1, static_cast<int>(std::lround(designed * m_host.scale().factor())));
+            return atScale1;
+        return std::max(1, static_cast<int>(std::lround(atScale1 * m_host.scale().factor())));
     }
 
   private:
@@ -186,7 +175,7 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
     connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this, &Form2::drawSample);
     makeExitButton(u"Command4");
 
-    // Load step: select Option1.
+    // The page starts with Άνδρας checked.
     man->setChecked(true);
 }
 
@@ -252,7 +241,7 @@ void Form2::mouseMovedOverBackground() {
 }
 
 void Form2::padLegend(Scale scale) {
-    // Two pixels as designed, scaled with the rest: the legend's lines keep clear of the
+    // Two pixels at scale 1, scaled with the rest: the legend's lines keep clear of the
     // edges of its box.
     m_legend->setMargin(scale.pixels(30));
 }
@@ -272,12 +261,12 @@ void Form2::paintLegend() {
     const int margin = m_legend->margin();
     const QRectF area = m_legend->contentsRect().adjusted(margin, margin, -margin, -margin);
     qreal top = area.top();
-    for (const LegendLine& line : LegendLines) {
+    for (const LegendLine& line : ActivityLegend) {
         const int align = Qt::AlignTop | Qt::TextWordWrap |
-                          (&line == LegendLines ? Qt::AlignHCenter : Qt::AlignLeft);
+                          (&line == ActivityLegend.data() ? Qt::AlignHCenter : Qt::AlignLeft);
         QRectF drawn;
         painter.drawText(QRectF(area.left(), top, area.width(), area.bottom() - top), align,
-                         toQString(line.text), &drawn);
+                         toQString(line.Text), &drawn);
         top += drawn.height() + leading;
     }
 }

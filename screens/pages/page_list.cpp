@@ -11,28 +11,13 @@
 namespace screens {
 namespace {
 
-constexpr Way Form1Ways[] = {{u"Command1", ScreenId::Form2}, {u"Command2", ScreenId::Form7}};
-constexpr Way Form2Ways[] = {{u"Command1", ScreenId::Form3}, {u"Command4", ScreenId::Form7}};
-constexpr Way Form3Ways[] = {{u"Command1", ScreenId::Form2},
-                             {u"Command2", ScreenId::Form7},
-                             {u"Command3", ScreenId::Form4},
-                             {u"Command4", ScreenId::Form5}};
-constexpr Way Form4Ways[] = {
-    {u"Combo1", ScreenId::Form6}, {u"Command2", ScreenId::Form3}, {u"Command3", ScreenId::Form7}};
-constexpr Way Form5Ways[] = {{u"Command2", ScreenId::Form3}, {u"Command3", ScreenId::Form7}};
-constexpr Way Form6Ways[] = {{u"Command2", ScreenId::Form4}, {u"Command3", ScreenId::Form7}};
-
-template <class F>
-constexpr ScreenEntry row(std::u16string_view name, std::span<const Way> ways, bool exits) {
-    return {F::Id, name, [](Host& host) -> Screen* { return new F(host); }, &F::table, ways, exits};
+template <class F> constexpr ScreenEntry row(std::u16string_view name) {
+    return {F::Id, name, [](Host& host) -> Screen* { return new F(host); }, &F::table};
 }
 
-// The credits have no way on: their end button ends the program.
 constexpr std::array<ScreenEntry, ScreenCount> Table = {
-    row<Form1>(u"Form1", Form1Ways, true), row<Form2>(u"Form2", Form2Ways, true),
-    row<Form3>(u"Form3", Form3Ways, true), row<Form4>(u"Form4", Form4Ways, true),
-    row<Form5>(u"Form5", Form5Ways, true), row<Form6>(u"Form6", Form6Ways, true),
-    row<Form7>(u"Form7", {}, false),
+    row<Form1>(u"Form1"), row<Form2>(u"Form2"), row<Form3>(u"Form3"), row<Form4>(u"Form4"),
+    row<Form5>(u"Form5"), row<Form6>(u"Form6"), row<Form7>(u"Form7"),
 };
 
 constexpr bool inIdOrder() {
@@ -47,12 +32,6 @@ static_assert(inIdOrder(), "the screen table lists the screens in ScreenId order
 
 const std::array<ScreenEntry, ScreenCount>& screenTable() {
     return Table;
-}
-
-ScreenId screenNumbered(int number) {
-    if (number < 1 || number > static_cast<int>(ScreenCount))
-        qFatal("there is no screen Form%d", number);
-    return Table[static_cast<std::size_t>(number - 1)].id;
 }
 
 } // namespace screens

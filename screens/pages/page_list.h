@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
 #include <string_view>
 
 namespace screens {
@@ -19,21 +18,12 @@ namespace screens {
 class Host;
 class Screen;
 
-/// A way on from a screen: the control that takes it and the screen it leads to. An exit
-/// button leads to the credits once the exit question is answered OK.
-struct Way {
-    std::u16string_view control;
-    ScreenId to;
-};
-
 /// One row of the screen table.
 struct ScreenEntry {
     ScreenId id;
-    std::u16string_view name;  ///< the screen's name, "Form1" … "Form7"
-    Screen* (*create)(Host&);  ///< builds the screen; its load step runs then
-    ControlTable (*table)();   ///< the screen's control table
-    std::span<const Way> ways; ///< every move the screen's controls make
-    bool exits;                ///< has an exit button; the frame's close asks the exit question
+    std::u16string_view name; ///< the screen's name, "Form1" … "Form7"
+    Screen* (*create)(Host&); ///< builds the screen, once
+    ControlTable (*table)();  ///< the screen's control table
 };
 
 /// Every screen, in ScreenId order.
@@ -43,10 +33,6 @@ const std::array<ScreenEntry, ScreenCount>& screenTable();
 inline const ScreenEntry& entryOf(ScreenId id) {
     return screenTable()[indexOf(id)];
 }
-
-/// The page `Form<number>`, number from 1 to 7; any other number stops the program with a
-/// message.
-ScreenId screenNumbered(int number);
 
 } // namespace screens
 

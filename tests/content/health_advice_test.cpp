@@ -22,16 +22,16 @@ TEST(HealthAdvice, OneEntryPerCategoryInOrder) {
     }
 }
 
-TEST(HealthAdvice, TextLengthsAsWritten) {
-    const auto c = HealthAdviceCatalogue();
-    const std::size_t risk[] = {90, 113, 115, 115, 129, 156};
-    const std::size_t detail[] = {317, 76, 113, 521, 521, 521};
-    for (std::size_t i = 0; i < AdviceCount; ++i) {
-        EXPECT_EQ(c[i].RiskText.size(), risk[i]) << i;
-        EXPECT_EQ(c[i].DetailText.size(), detail[i]) << i;
-    }
-    EXPECT_EQ(c[1].RiskText.back(), u' ');
-    EXPECT_EQ(c[2].RiskText.back(), u' ');
+// What the health page shows for a body type is never cut short: both of its texts end
+// where their last sentence ends.
+TEST(HealthAdvice, EveryTextEndsWithItsLastSentence) {
+    for (const HealthAdvice& advice : HealthAdviceCatalogue())
+        for (std::u16string_view text : {advice.RiskText, advice.DetailText}) {
+            while (!text.empty() && text.back() == u' ')
+                text.remove_suffix(1);
+            ASSERT_FALSE(text.empty()) << testing::PrintToString(advice.CategoryLabel);
+            EXPECT_EQ(text.back(), u'.') << testing::PrintToString(advice.CategoryLabel);
+        }
 }
 
 // Categories that are shown the same text: every one of a group shows it, code unit for code

@@ -47,9 +47,30 @@ TEST(ResultLines, DecimalSeparatorFollowsTheFormat) {
         compute({.Weight = u"70", .Height = u"175", .Age = u"30", .Activity = u"2"}, Sex::Man);
     EXPECT_EQ(ComposeResultLines(r, PointFormat)[0],
               u"1: Ο Δείκτης Μάζας του Σώματός σας είναι : 22.9 με βάση τα στοιχεία σας.");
-    EXPECT_EQ(FormatNumber(18.25, GreekFormat), u"18,25");
-    EXPECT_EQ(FormatNumber(2407, GreekFormat), u"2407");
 }
+
+struct FormatCase {
+    const char* name;
+    double value;
+    NumberFormat format;
+    std::u16string_view text;
+};
+
+class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
+
+// Only the decimal point follows the format; a sign and an exponent stay as they are.
+TEST_P(FormatNumberTest, ShortestFormWithTheRegionalDecimal) {
+    EXPECT_EQ(FormatNumber(GetParam().value, GetParam().format), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, FormatNumberTest,
+    testing::Values(FormatCase{"FractionInGreekFormat", 18.25, GreekFormat, u"18,25"},
+                    FormatCase{"WholeInGreekFormat", 2407, GreekFormat, u"2407"},
+                    FormatCase{"FractionInPointFormat", 22.9, PointFormat, u"22.9"},
+                    FormatCase{"SignAndNegativeExponent", -1.5e-7, GreekFormat, u"-1,5e-07"},
+                    FormatCase{"SignAndPositiveExponent", -2.5e22, GreekFormat, u"-2,5e+22"}),
+    CaseName);
 
 struct CategoryCase {
     const char* name;

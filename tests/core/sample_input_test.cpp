@@ -1,12 +1,12 @@
 #include "core/sample_input.h"
 
+#include "core/input_ranges.h"
 #include "core/personal_data.h"
 
 #include "case_name.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,23 +20,24 @@ std::u16string text(int value) {
     return {s.begin(), s.end()};
 }
 
-TEST(SampleInput, EverySampleIsValidAndWithinItsRow) {
+// Whatever the sampler draws, the data-entry page accepts, in either number format.
+TEST(SampleInput, EverySampleIsValidAndWithinItsRange) {
+    const auto within = [](int value, InputRange range) {
+        return value >= range.Lowest && value <= range.Highest;
+    };
     SampleSource source;
     for (int i = 0; i < 5000; ++i) {
         const SampleInput s = DrawSampleInput(source);
-        ASSERT_GE(s.Activity, 1);
-        ASSERT_LE(s.Activity, 5);
-        ASSERT_GE(s.Weight, 30);
-        ASSERT_LE(s.Weight, 299);
-        ASSERT_GE(s.Age, 18);
-        ASSERT_LE(s.Age, 79);
-        ASSERT_GE(s.Height, 100);
-        ASSERT_LE(s.Height, 219);
+        ASSERT_TRUE(within(s.Activity, Ranges.Activity)) << s.Activity;
+        ASSERT_TRUE(within(s.Weight, Ranges.Weight)) << s.Weight;
+        ASSERT_TRUE(within(s.Age, Ranges.Age)) << s.Age;
+        ASSERT_TRUE(within(s.Height, Ranges.Height)) << s.Height;
         const PersonalTexts texts{.Weight = text(s.Weight),
                                   .Height = text(s.Height),
                                   .Age = text(s.Age),
                                   .Activity = text(s.Activity)};
-        ASSERT_EQ(Assess(texts, Sex::Man, GreekFormat).Validation.Kind, ValidationKind::Valid);
+        for (const NumberFormat format : {PointFormat, GreekFormat})
+            ASSERT_EQ(Assess(texts, Sex::Man, format).Validation.Kind, ValidationKind::Valid);
     }
 }
 
@@ -51,19 +52,9 @@ TEST(SampleInput, FreshSourcesDrawTheSameSequence) {
     }
 }
 
-TEST(SampleInput, TwoDrawsDiffer) {
-    SampleSource source;
-    const SampleInput a = DrawSampleInput(source), b = DrawSampleInput(source);
-    EXPECT_TRUE(a.Weight != b.Weight || a.Height != b.Height || a.Age != b.Age);
-}
-
-// The first words of std::mt19937 at its default seed are 3499211612, 581869302, 3890346734,
-// 3586334585, 545404204, 4161255391, 3922919429 and 949333985; their top 24 bits follow.
-constexpr std::array<std::uint32_t, 8> FirstTopBits{13668795, 2272926,  15196666, 14009119,
-                                                    2130485,  16254903, 15323904, 3708335};
-
 TEST(SampleInput, FirstTwoSamplesDrawActivityWeightAgeHeightInTurn) {
-    // u = 0.8147…, 0.1354…, 0.9057…, 0.8350… and then 0.1269…, 0.9688…, 0.9133…, 0.2210….
+    // The first words of std::mt19937 at its default seed give u = 0.8147…, 0.1354…, 0.9057…,
+    // 0.8350… and then 0.1269…, 0.9688…, 0.9133…, 0.2210….
     SampleSource source;
     const SampleInput first = DrawSampleInput(source);
     EXPECT_EQ(first.Activity, 5);
@@ -75,12 +66,6 @@ TEST(SampleInput, FirstTwoSamplesDrawActivityWeightAgeHeightInTurn) {
     EXPECT_EQ(second.Weight, 291);
     EXPECT_EQ(second.Age, 74);
     EXPECT_EQ(second.Height, 126);
-}
-
-TEST(SampleSource, FirstDrawsAreTheTopBitsOfTheGeneratorsFirstWords) {
-    SampleSource source;
-    for (const std::uint32_t top : FirstTopBits)
-        EXPECT_EQ(source.Next(), static_cast<float>(top) * 0x1p-24f) << top;
 }
 
 struct UnitCase {

@@ -3,6 +3,8 @@
 #include "gui_test.h"
 #include "screen_test_support.h"
 
+#include "core/input_ranges.h"
+#include "core/personal_data.h"
 #include "screens/pages/form1.h"
 #include "screens/pages/form2.h"
 #include "screens/pages/form3.h"
@@ -15,6 +17,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace testing_support;
 
@@ -29,6 +32,8 @@ class DataEntryTest : public GuiTest {
     void assessment();
     void validationMessages_data();
     void validationMessages();
+    void messagesAndHintsNameTheAcceptedRange_data();
+    void messagesAndHintsNameTheAcceptedRange();
     void newDataKeepsTheSex();
     void sexChoiceChangesTheResults();
     void sexIsTheCheckedButtons_data();
@@ -167,6 +172,40 @@ void DataEntryTest::validationMessages() {
     for (int i = 0; i < 4; ++i)
         QCOMPARE(find<QLineEdit>(m_entry, names[i])->text(), values[i]);
     QCOMPARE(resultLines(), QStringList(6, QString()));
+}
+
+// Every number that the refusal and the hint beside the box name, in order.
+QList<int> numbersIn(const QString& text) {
+    QList<int> numbers;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(QStringLiteral("\\d+")).globalMatch(text))
+        numbers << match.captured().toInt();
+    return numbers;
+}
+
+void DataEntryTest::messagesAndHintsNameTheAcceptedRange_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("hint"); // the label beside the field's box
+    QTest::addColumn<kalozon::InputRange>("range");
+    namespace m = kalozon::messages;
+    const auto& r = kalozon::Ranges;
+    QTest::newRow("weight") << QString::fromStdU16String(std::u16string(m::Weight)) << "Label5"
+                            << r.Weight;
+    QTest::newRow("height") << QString::fromStdU16String(std::u16string(m::Height)) << "Label6"
+                            << r.Height;
+    QTest::newRow("age") << QString::fromStdU16String(std::u16string(m::Age)) << "Label7" << r.Age;
+    QTest::newRow("activity") << QString::fromStdU16String(std::u16string(m::Activity)) << "Label9"
+                              << r.Activity;
+}
+
+// What a user is told before typing and after a refusal is what validation accepts.
+void DataEntryTest::messagesAndHintsNameTheAcceptedRange() {
+    QFETCH(QString, message);
+    QFETCH(QString, hint);
+    QFETCH(kalozon::InputRange, range);
+    const QList<int> bounds{range.Lowest, range.Highest};
+    QCOMPARE(numbersIn(message), bounds);
+    QCOMPARE(numbersIn(find<QLabel>(m_entry, qPrintable(hint))->text()), bounds);
 }
 
 void DataEntryTest::newDataKeepsTheSex() {

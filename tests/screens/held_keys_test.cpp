@@ -229,13 +229,13 @@ Outcome HeldKeysTest::holdDown(screens::Shell& shell, RealBoxes& dialogs, const 
             box->reject();
     };
     const auto look = [&] {
-        outcome.page = shell.onView() ? shell.onView()->objectName() : QString();
+        outcome.page = shell.pageOnView() ? shell.pageOnView()->objectName() : QString();
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             outcome.box = box->text();
         outcome.boxes = dialogs.boxes;
         outcome.ends = dialogs.ends;
-        if (shell.onView() && shell.onView()->objectName() == QLatin1String("Form4"))
-            for (const QWidget* level : shell.onView()->findChildren<QWidget*>(
+        if (shell.pageOnView() && shell.pageOnView()->objectName() == QLatin1String("Form4"))
+            for (const QWidget* level : shell.pageOnView()->findChildren<QWidget*>(
                      QRegularExpression(QStringLiteral("^Image[1-7]$"))))
                 outcome.levels += level->isVisible();
         closeBox();

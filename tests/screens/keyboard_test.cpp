@@ -391,31 +391,31 @@ bool KeyboardTest::arrive(Arrival how) {
         if (!tabTo(start, QStringLiteral("Command1")))
             return false;
         press(start, Qt::Key_Space);
-        return shell().onView() == &shell().page<screens::Form2>();
+        return shell().pageOnView() == &shell().page<screens::Form2>();
     case Arrival::EntryByMouse:
         click(find(start, "Command1"));
-        return shell().onView() == &shell().page<screens::Form2>();
+        return shell().pageOnView() == &shell().page<screens::Form2>();
     case Arrival::Results:
         putOnView(shell(), screens::ScreenId::Form3);
         return true;
     case Arrival::Menus:
         putOnView(shell(), screens::ScreenId::Form3);
         click(find(&shell().page<screens::Form3>(), "Command3"));
-        return shell().onView() == &shell().page<screens::Form4>();
+        return shell().pageOnView() == &shell().page<screens::Form4>();
     case Arrival::Health:
         putOnView(shell(), screens::ScreenId::Form3);
         click(find(&shell().page<screens::Form3>(), "Command4"));
-        return shell().onView() == &shell().page<screens::Form5>();
+        return shell().pageOnView() == &shell().page<screens::Form5>();
     case Arrival::Week:
         if (!arrive(Arrival::Menus))
             return false;
         // Down on the closed list chooses the first menu.
         QTest::keyClick(find(&shell().page<screens::Form4>(), "Combo1"), Qt::Key_Down);
-        return shell().onView() == &shell().page<screens::Form6>();
+        return shell().pageOnView() == &shell().page<screens::Form6>();
     case Arrival::Credits:
         program().dialogs.answers = {true};
         click(find(start, "Command2"));
-        return shell().onView() == &shell().page<screens::Form7>();
+        return shell().pageOnView() == &shell().page<screens::Form7>();
     }
     return false;
 }
@@ -466,7 +466,7 @@ bool KeyboardTest::arriveWithTexts(int form) {
             return find(&entry, "Label12")->isVisible() && focusName() == "Option1";
         }
         click(find(&entry, "Command1"));
-        return shell().onView() == &shell().page<screens::Form3>();
+        return shell().pageOnView() == &shell().page<screens::Form3>();
     }
     if (form == 5) {
         screens::Form5& health = shell().page<screens::Form5>();
@@ -527,12 +527,12 @@ void KeyboardTest::pyramidByKeyboard() {
     // The whole pyramid shows: a press does nothing more.
     QTest::keyClick(box, Qt::Key(key), modifiers);
     QCOMPARE(shownLevels(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
-    QCOMPARE(shell().onView(), &menus);
+    QCOMPARE(shell().pageOnView(), &menus);
 
     // Back at the heading alone, on a new arrival, the box leaves the round again.
     QVERIFY(tabTo(&menus, QStringLiteral("Command2")));
     press(&menus, Qt::Key_Space);
-    QCOMPARE(shell().onView(), &shell().page<screens::Form3>());
+    QCOMPARE(shell().pageOnView(), &shell().page<screens::Form3>());
     click(find(&shell().page<screens::Form3>(), "Command3"));
     QCOMPARE(shownLevels(), QList<int>{7});
     QVERIFY(!tabRounds(&menus).contains(QStringLiteral("Picture1")));
@@ -737,7 +737,7 @@ void KeyboardTest::focusMarkOnArrival() {
     QFETCH(QString, focused);
 
     QVERIFY(arrive(how));
-    QCOMPARE(shell().onView(), &screen(form));
+    QCOMPARE(shell().pageOnView(), &screen(form));
     QCOMPARE(focusName(), focused);
     QWidget* w = QApplication::focusWidget();
     const Mark mark = findMark(w, w->palette().color(QPalette::Highlight));
@@ -775,8 +775,8 @@ void KeyboardTest::textsReadOnADarkDesktop() {
         constexpr double Enough = 4.5;
         const bool laidOut =
             c.back.role == screens::Colour::Role::Rgb && c.fore.role == screens::Colour::Role::Rgb;
-        const double designed = contrast(QColor::fromRgb(c.fore.rgb), QColor::fromRgb(c.back.rgb));
-        const double enough = laidOut ? std::min(Enough, designed) * 0.97 : Enough;
+        const double chosen = contrast(QColor::fromRgb(c.fore.rgb), QColor::fromRgb(c.back.rgb));
+        const double enough = laidOut ? std::min(Enough, chosen) * 0.97 : Enough;
         const Reading seen = readingOf(image, textArea(w));
         if (seen.contrast < enough)
             faint << QStringLiteral("%1 \"%2\": %3 on %4, %5:1")

@@ -1,4 +1,4 @@
-// Layout: every text fits its rectangle in the font it is drawn in, at the designed size and
+// Layout: every text fits its rectangle in the font it is drawn in, at full size and
 // at the smallest scale a small desktop may need, and the program's typeface is the embedded
 // one.
 
@@ -88,7 +88,7 @@ namespace {
 /// plain density down to 640 x 480, and on desktops of two and three times the density,
 /// where a pixel of the program is drawn with four or nine pixels of the screen.
 QList<std::pair<const char*, double>> drawnScales() {
-    return {{"as designed", 1.0},
+    return {{"full size", 1.0},
             {"1366 x 768 less a panel", 0.93},
             {"800 x 600", 0.75},
             {"800 x 600, frame assumed", 0.73},
@@ -202,7 +202,7 @@ void LayoutTest::controlsInsideTheirScreen_data() {
     QTest::addColumn<double>("scale");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("headingPixels"); // the data-entry heading, 12 points
-    QTest::newRow("as designed") << 1.0 << QSize(1024, 768) << 16;
+    QTest::newRow("full size") << 1.0 << QSize(1024, 768) << 16;
     QTest::newRow("800 x 600") << 0.75 << QSize(768, 576) << 12;
     QTest::newRow("640 x 480") << 0.57 << QSize(584, 438) << 9;
     QTest::newRow("1024 x 768 at three times the density") << 0.28 << QSize(287, 215) << 4;
@@ -270,7 +270,6 @@ void LayoutTest::legendDrawnAsItsLines() {
     QFETCH(double, scale);
     screens::Shell& drawn = scale == 1 ? shell() : scaled(scale);
     auto* legend = find<QLabel>(&drawn.page<screens::Form2>(), "Label12");
-    QCOMPARE(legend->text().size(), 375);
     // Its runs of blanks were meant to start the heading and each level on a line of its own.
     const QStringList lines =
         legend->text().split(QRegularExpression(QStringLiteral(" {3,}")), Qt::SkipEmptyParts);

@@ -164,7 +164,7 @@ void PictureTest::shownPixelForPixelFromTheFileForTheDensity_data() {
 }
 
 void PictureTest::shownPixelForPixelFromTheFileForTheDensity() {
-    // Every file is drawn at the size it is shown at, so on a screen at its designed size
+    // Every file is drawn at the size it is shown at, so on a screen at scale 1
     // the pixels shown are the file's own, unscaled.
     QFETCH(int, form);
     QFETCH(QString, control);

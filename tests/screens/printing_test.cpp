@@ -10,7 +10,7 @@
 #include "screens/pages/form3.h"
 #include "screens/pages/form6.h"
 #include "screens/printing/report.h"
-#include "screens/printing/scale_drawing.h"
+#include "screens/printing/scale_layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -736,27 +736,34 @@ void PrintingTest::scaleReadsClearly() {
     QVERIFY(page.scale);
 
     // No text over another, no mark through a text, and all of it in the scale's room, as
-    // drawn across the page.
-    screens::ScaleDrawing drawn;
+    // laid out across the page.
+    QList<QRectF> texts;
+    QList<QRectF> marked; // the lines and pointers at the person's index and weight
     QRectF room;
     {
         QPdfWriter pdf(m_out->filePath(QStringLiteral("scale.pdf")));
         screens::setUpPage(page, pdf);
-        QPainter painter(&pdf);
         const qreal pt = pdf.logicalDpiY() / 72.0;
         room = QRectF(0, 0, pdf.width(), screens::IndexScaleHeight * pt);
-        drawn = screens::drawScale(painter, *page.scale, room.width(), pt);
+        using Kind = screens::ScalePiece::Kind;
+        for (const screens::ScalePiece& piece :
+             screens::layOutScale(*page.scale, room.width(), pt, pdf)) {
+            if (piece.kind == Kind::Text)
+                texts << piece.used;
+            else if (piece.kind == Kind::Mark || piece.kind == Kind::Pointer)
+                marked << piece.rect;
+        }
     }
-    QVERIFY(drawn.texts.size() > 16);
-    QCOMPARE(drawn.marks.size(), 4);
-    for (qsizetype i = 0; i < drawn.texts.size(); ++i) {
-        const QRectF& text = drawn.texts[i];
+    QVERIFY(texts.size() > 16);
+    QCOMPARE(marked.size(), 4);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QRectF& text = texts[i];
         QVERIFY2(room.contains(text), qPrintable(QStringLiteral("text %1 out of the room").arg(i)));
-        for (qsizetype j = i + 1; j < drawn.texts.size(); ++j)
-            QVERIFY2(!text.intersects(drawn.texts[j]),
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!text.intersects(texts[j]),
                      qPrintable(QStringLiteral("texts %1 and %2 meet").arg(i).arg(j)));
-        for (qsizetype j = 0; j < drawn.marks.size(); ++j)
-            QVERIFY2(!text.intersects(drawn.marks[j]),
+        for (qsizetype j = 0; j < marked.size(); ++j)
+            QVERIFY2(!text.intersects(marked[j]),
                      qPrintable(QStringLiteral("mark %1 crosses text %2").arg(j).arg(i)));
     }
 

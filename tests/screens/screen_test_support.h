@@ -2,6 +2,7 @@
 
 // What the screen tests share: dialogs answered by the test, typing Greek, hovering.
 
+#include "page_ways.h"
 #include "screens/frame/shell.h"
 #include "screens/kit/dialogs.h"
 #include "screens/pages/form1.h"
@@ -31,8 +32,6 @@
 
 namespace testing_support {
 
-using screens::screenNumbered;
-
 /// The screen named `name` ("Form1" … "Form7"); any other name stops the test.
 inline screens::ScreenId screenNamed(const QString& name) {
     for (const screens::ScreenEntry& entry : screens::screenTable())
@@ -41,11 +40,16 @@ inline screens::ScreenId screenNamed(const QString& name) {
     qFatal("there is no screen named %s", qPrintable(name));
 }
 
+/// The screen `Form<number>`; any number but 1 to 7 stops the test.
+inline screens::ScreenId screenNumbered(int number) {
+    return screenNamed(QStringLiteral("Form%1").arg(number));
+}
+
 /// Puts the screen `id` on view in place of the page on view, as a move does.
 inline screens::Screen& putOnView(screens::Shell& shell, screens::ScreenId id) {
     screens::Screen& page = shell.page(id);
-    if (shell.onView() && shell.onView() != &page)
-        shell.move(*shell.onView(), page);
+    if (shell.pageOnView() && shell.pageOnView() != &page)
+        shell.move(*shell.pageOnView(), page);
     return page;
 }
 

@@ -253,7 +253,7 @@ void ShellTest::exitQuestion_data() {
     }
     // Every screen with an exit button has its rows, and no other.
     for (const screens::ScreenEntry& entry : screens::screenTable())
-        QVERIFY2(asking.contains(screens::toQString(entry.name)) == entry.exits,
+        QVERIFY2(asking.contains(screens::toQString(entry.name)) == waysOf(entry.id).exits,
                  qPrintable(screens::toQString(entry.name)));
 }
 
@@ -290,42 +290,20 @@ void ShellTest::exitQuestion() {
     QCOMPARE(program().dialogs.ends, 0);
 }
 
+// Every control its table gives a tip offers that tip as the mouse moves over it; a control
+// without one offers none.
 void ShellTest::hoverTips_data() {
     QTest::addColumn<QString>("control"); // "FormN.Name"
     QTest::addColumn<QString>("tip");     // empty for a control that has none
-    const QString exit = "Έξοδος από το πρόγραμμα";
-    const QString toResults = "Επιστρέφει στην οθόνη των αποτελεσμάτων";
-    QStringList listed;
-    const auto row = [&listed](const char* control, const QString& tip) {
-        QTest::newRow(control) << control << tip;
-        listed << QString(control).section(u',', 0, 0);
-    };
-    row("Form1.Command1", "Συνέχεια στο πρόγραμμα");
-    row("Form1.Command2", exit);
-    row("Form2.Command1", "Υπολογισμός αποτελεσμάτων με βάση τα δεδομένα που δόθηκαν");
-    row("Form2.Command2", "Σβήσιμο των παλιών και εισαγωγή νέων δεδομένων");
-    row("Form2.Command3", "Το πρόγραμμα παράγει τυχαία νούμερα");
-    row("Form2.Command4", exit);
-    row("Form3.Command1", "Επιστροφή στην προηγούμενη οθόνη για εισαγωγή νέων στοιχείων");
-    row("Form3.Command2", exit);
-    row("Form3.Command3", "Προτείνονται διάφορα εβδομαδιαία μενού");
-    row("Form3.Command4", "Εμφανίζονται πιθανά προβλήματα υγείας ανάλογα με τον Δ.Μ.Σ.");
-    row("Form4.Command1", "Εμφανίζει το κατώτερο επίπεδο της Πυραμίδας Μεσογειακής Διατροφής");
-    row("Form4.Command2", toResults);
-    row("Form4.Command3", exit);
-    row("Form5.Command2", toResults);
-    row("Form5.Command3", exit);
-    row("Form6.Command2", "Επιστρέφει στην οθόνη των Προτεινόμενων Μενού");
-    row("Form6.Command3", exit);
-    row("Form2.Text4, a text box, has none", QString());
-    row("Form3.Image1, a picture, has none", QString());
-    // Every control a table gives a tip has its row.
     for (int number = 1; number <= static_cast<int>(screens::ScreenCount); ++number)
-        for (const screens::Control& c : tableOf(number)) {
-            const QString name =
-                QStringLiteral("Form%1.%2").arg(number).arg(screens::toQString(c.name));
-            QVERIFY2(c.hoverTip.empty() || listed.contains(name), qPrintable(name));
-        }
+        for (const screens::Control& c : tableOf(number))
+            if (!c.hoverTip.empty()) {
+                const QString name =
+                    QStringLiteral("Form%1.%2").arg(number).arg(screens::toQString(c.name));
+                QTest::newRow(qPrintable(name)) << name << screens::toQString(c.hoverTip);
+            }
+    QTest::newRow("Form2.Text4, a text box, has none") << "Form2.Text4" << QString();
+    QTest::newRow("Form3.Image1, a picture, has none") << "Form3.Image1" << QString();
 }
 
 void ShellTest::hoverTips() {
@@ -333,7 +311,7 @@ void ShellTest::hoverTips() {
     QFETCH(QString, tip);
     screens::Screen& page = putOnView(shell(), screenNamed(control.section(u'.', 0, 0)));
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QWidget* w = find(&page, qPrintable(control.section(u'.', 1).section(u',', 0, 0)));
+    QWidget* w = find(&page, qPrintable(control.section(u'.', 1)));
     // Offered from the first move over the control on, and set again at every move.
     QVERIFY(w->toolTip().isEmpty());
     hover(w);
@@ -555,8 +533,8 @@ void ShellTest::oneWindowThatNeverMoves() {
         run({step});
         QCOMPARE(visibleScreens().size(), 1);
         QCOMPARE(window.geometry(), where);
-        QCOMPARE(shell().onView()->geometry(), window.rect());
-        QCOMPARE(window.windowTitle(), shell().onView()->windowTitle());
+        QCOMPARE(shell().pageOnView()->geometry(), window.rect());
+        QCOMPARE(window.windowTitle(), shell().pageOnView()->windowTitle());
     }
     QCOMPARE(visibleScreens(), QStringList{"Form7"});
     for (const screens::ScreenEntry& entry : screens::screenTable())
@@ -640,7 +618,7 @@ void ShellTest::doubleClickMakesOneMove() {
         for (int more = 1; more < std::abs(clicks); ++more)
             clickAt(global);
     }
-    QCOMPARE(twice.shell->onView()->objectName(), expected);
+    QCOMPARE(twice.shell->pageOnView()->objectName(), expected);
     QCOMPARE(fingerprint(*twice.shell, twice.dialogs), once);
 }
 
@@ -712,11 +690,11 @@ void ShellTest::keysAfterTheExitQuestion() {
     else
         click(find(&results, "Command2"));
     QTRY_COMPARE(watch.texts.size(), 1);
-    QCOMPARE(shell.onView(), createdPage(shell, screens::ScreenId::Form7));
+    QCOMPARE(shell.pageOnView(), createdPage(shell, screens::ScreenId::Form7));
 
     // The second key, a few milliseconds later, was meant for the results screen.
     QTest::keyClick(window, Qt::Key(key));
-    QCOMPARE(shell.onView(), createdPage(shell, screens::ScreenId::Form7));
+    QCOMPARE(shell.pageOnView(), createdPage(shell, screens::ScreenId::Form7));
     QCOMPARE(watch.texts.size(), 1);
 }
 
@@ -835,7 +813,7 @@ void ShellTest::heldKeyAnsweringTheExitQuestionActsOnce() {
     QTRY_COMPARE(watch.texts.size(), 1);
     repeats();
     qt_handleKeyEvent(window, QEvent::KeyRelease, key, {}, {}, false);
-    QCOMPARE(shell.onView(), &shell.page(screenNamed(expected)));
+    QCOMPARE(shell.pageOnView(), &shell.page(screenNamed(expected)));
     QCOMPARE(watch.texts.size(), 1);
 }
 

@@ -154,7 +154,7 @@ void WaylandTest::oneWindowAlongTheRoad() {
         QCOMPARE(window.size(), size);
         QCOMPARE(hidden, 0);
     }
-    QCOMPARE(shell.onView(), createdPage(shell, screens::ScreenId::Form7));
+    QCOMPARE(shell.pageOnView(), createdPage(shell, screens::ScreenId::Form7));
 }
 
 int main(int argc, char** argv) {

@@ -149,7 +149,7 @@ QString svgPathData(const QPainterPath& path, bool closed) {
     return d.join(u' ');
 }
 
-// The icon as a scalable drawing, for desktops that prefer one: the large icon's design from
+// The icon as a scalable drawing, for desktops that prefer one: the large icon's drawing from
 // the same outlines, without the shadows.
 QString iconSvg() {
     return QString::fromUtf8(

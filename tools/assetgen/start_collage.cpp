@@ -175,17 +175,17 @@ void drawSticker(QPainter& painter, const QString& glyph, QPointF centre, qreal 
 // The collage is laid out in units of a 1024 × 768 sheet and stretched onto `pixels`, the
 // shape shown on screen.
 QImage startCollage(QSize pixels) {
-    const QSizeF design(1024, 768);
+    const QSizeF sheet(1024, 768);
     QImage image = canvas(pixels.width(), pixels.height(), Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal sx = pixels.width() / design.width();
-    const qreal sy = pixels.height() / design.height();
+    const qreal sx = pixels.width() / sheet.width();
+    const qreal sy = pixels.height() / sheet.height();
     painter.scale(sx, sy);
     // Shadows and stickers are drawn in pixels of the file.
     const qreal zoom = std::sqrt(sx * sy);
     std::mt19937 rng(20240601u);
-    drawCollageGround(painter, design, rng);
+    drawCollageGround(painter, sheet, rng);
 
     // Two rows of photos, with a band between them for the title.
     const Tile tiles[] = {

@@ -34,8 +34,8 @@ class Quiet : public screens::Dialogs {
 // Puts `screen` on view in the program's window, as a move does.
 template <class F> F& onView(screens::Shell& shell) {
     F& screen = shell.page<F>();
-    if (shell.onView() != &screen)
-        shell.move(*shell.onView(), screen);
+    if (shell.pageOnView() != &screen)
+        shell.move(*shell.pageOnView(), screen);
     return screen;
 }
 

@@ -145,7 +145,7 @@ QList<QWidget*> Walk::onward(screens::Screen* s) {
     for (const screens::ScreenEntry& row : screens::screenTable()) {
         if (screens::toQString(row.name) != s->objectName())
             continue;
-        for (const screens::Way& way : row.ways) {
+        for (const WayOn& way : waysOf(row.id).ways) {
             auto* w = s->findChild<QWidget*>(screens::toQString(way.control));
             if (w && w->isVisible() && w->isEnabled() && (way.to != ScreenId::Form7 || chance(15)))
                 controls << w;

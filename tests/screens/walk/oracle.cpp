@@ -273,12 +273,12 @@ void Walk::judgeMoves(Program& p) {
                 continue;
             if (h[j].kind == Happening::Acted) {
                 acted << h[j].detail;
-                for (const screens::Way& way : row->ways)
+                for (const WayOn& way : waysOf(row->id).ways)
                     legal = legal || (screens::toQString(way.control) == h[j].detail &&
                                       screens::toQString(screens::entryOf(way.to).name) == to);
             } else if (h[j].kind == Happening::Closed) {
                 acted << QStringLiteral("the frame's close");
-                legal = legal || (row->exits && to == QStringLiteral("Form7"));
+                legal = legal || (waysOf(row->id).exits && to == QStringLiteral("Form7"));
             }
         }
         if (!legal)
@@ -300,8 +300,8 @@ QStringList Walk::fingerprint(const Program& p) const {
         p.ended ? QStringLiteral("ended") : QStringLiteral("running"),
         QStringLiteral("focus on %1").arg(controlName(p, shell.window().focusWidget()))};
     for (screens::Screen* s : pages(p)) {
-        lines << s->objectName() +
-                     (s == shell.onView() ? QStringLiteral(" on view") : QStringLiteral(" hidden"));
+        lines << s->objectName() + (s == shell.pageOnView() ? QStringLiteral(" on view")
+                                                            : QStringLiteral(" hidden"));
         lines << testing_support::controlStates(*s);
     }
     return lines << p.told;

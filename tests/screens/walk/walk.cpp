@@ -111,7 +111,7 @@ Program* Walk::owner(const QWidget* w) const {
 }
 
 screens::Screen* Walk::onView(const Program& p) {
-    return p.shell ? p.shell->onView() : nullptr;
+    return p.shell ? p.shell->pageOnView() : nullptr;
 }
 
 QList<screens::Screen*> Walk::pages(const Program& p) {

@@ -54,6 +54,8 @@
 namespace walk {
 
 using screens::ScreenId;
+using testing_support::WayOn;
+using testing_support::waysOf;
 
 // One event as the window system hands it over.
 struct Input {
