@@ -3,6 +3,7 @@
 #include "screens/kit/accessible_list.h"
 #include "screens/kit/accessible_text.h"
 #include "screens/kit/picture.h"
+#include "screens/kit/text_range_reply.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -110,6 +111,7 @@ void installAccessibility() {
     // Factories installed last are asked first, so these come before Qt's own.
     static const bool installed = [] {
         QAccessible::installFactory(&createInterface);
+        sendTextRangeAnswers();
         return true;
     }();
     Q_UNUSED(installed);

@@ -11,7 +11,9 @@
 namespace screens {
 namespace {
 
-constexpr int Caret = -2; // the offset that stands for the caret
+// Offsets that stand for places, as in Qt's text interfaces (IAccessible2's convention).
+constexpr int TextEnd = -1;
+constexpr int Caret = -2;
 
 /// `piece` of `text` and its ends, as the text interface hands them out.
 QString answer(const ReadableText& text, TextRange piece, int* startOffset, int* endOffset) {
@@ -21,6 +23,12 @@ QString answer(const ReadableText& text, TextRange piece, int* startOffset, int*
 }
 
 } // namespace
+
+int AccessibleText::place(const ReadableText& text, int offset) const {
+    if (offset == TextEnd)
+        return text.count();
+    return offset == Caret ? cursorPosition() : offset;
+}
 
 AccessibleText::AccessibleText(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {}
@@ -110,21 +118,21 @@ QString AccessibleText::text(int startOffset, int endOffset) const {
 QString AccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
     const ReadableText text(edit()->text());
-    const int at = offset == Caret ? cursorPosition() : offset;
+    const int at = place(text, offset);
     return answer(text, text.before(at, boundaryType), startOffset, endOffset);
 }
 
 QString AccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const {
     const ReadableText text(edit()->text());
-    const int at = offset == Caret ? cursorPosition() : offset;
+    const int at = place(text, offset);
     return answer(text, text.after(at, boundaryType), startOffset, endOffset);
 }
 
 QString AccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                      int* startOffset, int* endOffset) const {
     const ReadableText text(edit()->text());
-    const int at = offset == Caret ? cursorPosition() : offset;
+    const int at = place(text, offset);
     return answer(text, text.at(at, boundaryType), startOffset, endOffset);
 }
 
@@ -133,6 +141,10 @@ int AccessibleText::characterCount() const {
 }
 
 QRect AccessibleText::characterRect(int offset) const {
+    // Qt's bridge asks for every offset of a range a client names, however far outside the
+    // text: those are answered before anything is counted.
+    if (offset < 0 || offset >= edit()->text().size())
+        return QRect();
     const ReadableText text(edit()->text());
     if (offset < 0 || offset >= text.count())
         return QRect();
@@ -184,7 +196,13 @@ void AccessibleText::replaceText(int startOffset, int endOffset, const QString& 
     const ReadableText shown(edit()->text());
     const int start = shown.unitAt(std::min(startOffset, endOffset));
     const int end = shown.unitAt(std::max(startOffset, endOffset));
-    edit()->setText(edit()->text().replace(start, end - start, text));
+    // No more than the box can hold is copied: Qt's bridge pads a text to insert to the
+    // length a client names, however large (InsertText(0, "2", 2147483647)), with whatever
+    // its memory held. Control characters, which no key types, are left out: a text on the
+    // bus ends at the first nul.
+    QString inserted = text.left(edit()->maxLength());
+    inserted.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    edit()->setText(edit()->text().replace(start, end - start, inserted));
 }
 
 } // namespace screens

@@ -13,6 +13,8 @@ class QLineEdit;
 
 namespace screens {
 
+class ReadableText;
+
 class AccessibleText : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
@@ -27,7 +29,8 @@ class AccessibleText : public QAccessibleWidget,
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // The text, in characters; an offset of -2 stands for the caret.
+    // The text, in characters; as an offset to read at, -1 stands for the text's end and -2
+    // for the caret.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;
@@ -55,6 +58,8 @@ class AccessibleText : public QAccessibleWidget,
 
   private:
     QLineEdit* edit() const;
+    /// The character `offset` stands for in `text`.
+    int place(const ReadableText& text, int offset) const;
 };
 
 } // namespace screens
