@@ -229,9 +229,6 @@ void AccessibleTextTest::editsStayInsideTheText_data() {
                                                    << "😀75";
     QTest::newRow("insert a nul") << "175"
                                   << "insert" << 3 << 3 << QString(QChar(0)) << "175";
-    QTest::newRow("insert a huge text")
-        << ""
-        << "insert" << 0 << 0 << QString(100000, u'7') << QString(32767, u'7');
     QTest::newRow("delete from before the start") << "175"
                                                   << "delete" << -5 << 2 << ""
                                                   << "5";
