@@ -54,11 +54,10 @@ class AccessibleList : public QAccessibleWidget, public QAccessibleTableInterfac
     /// Forgets the entries told so far: rows may have come or gone.
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
+  private:
     QListView* view() const;
     /// The entry at `row`, or an invalid index out of range.
     QModelIndex entry(int row) const;
-
-  private:
     void forgetEntries() const;
 
     mutable QHash<int, QAccessible::Id> m_entries; // the rows' items told so far
