@@ -316,8 +316,10 @@ def check_counts(node, ranges=True):
     text = text_of(node)
     count = node.property("Text", "CharacterCount")
     if count != len(text):
+        call = node.program.command(node.path, "org.freedesktop.DBus.Properties", "Get", "ss",
+                                    (ATSPI + "Text", "CharacterCount"))
         raise Fault(f"{node.describe()} counts {count} characters in {text!r} "
-                    f"({len(text)}):\n  its Text.CharacterCount")
+                    f"({len(text)}):\n  {call}")
     if not ranges:
         return
     n = len(text)
@@ -328,10 +330,12 @@ def check_counts(node, ranges=True):
                 ok = (piece == "" and start == end) or (
                     0 <= start < end <= len(text) and text[start:end] == piece)
                 if not ok:
+                    call = node.program.command(node.path, ATSPI + "Text", method, "iu",
+                                                (offset, boundary))
                     raise Fault(f"{node.describe()} holding {text!r} answers "
                                 f"({piece!r}, {start}, {end}) to Text.{method}({offset}, "
                                 f"{BOUNDARIES[boundary]}): a range outside the text or "
-                                "another text")
+                                f"another text:\n  {call}")
 
 
 def pieces_of(text, words, sentences, boundary):
@@ -376,6 +380,7 @@ def read_every_text(program, box, label):
         box.ask("EditableText", "SetTextContents", "s", text)
         if text_of(box) != text:
             raise Fault(f"{label} did not take the text {text!r} (it holds {text_of(box)!r})")
+        check_counts(box, ranges=False)
         caret = box.property("Text", "CaretOffset")
         for boundary in BOUNDARIES:
             pieces = pieces_of(text, words, sentences, boundary)
