@@ -52,9 +52,11 @@ QAccessibleInterface* AccessibleList::child(int index) const {
 }
 
 int AccessibleList::indexOfChild(const QAccessibleInterface* child) const {
-    if (!child || child->parent() != this)
+    // The view's own widgets (its viewport, its scroll bars) have the list for their parent
+    // too, but are none of its entries.
+    const auto* entry = dynamic_cast<const AccessibleEntry*>(child);
+    if (!entry || entry->parent() != this)
         return -1;
-    const auto* entry = static_cast<const AccessibleEntry*>(child);
     return entry->isValid() ? entry->rowIndex() : -1;
 }
 

@@ -324,6 +324,9 @@ void AccessibleTextTest::listAnswersEveryCell() {
     }
     for (int index : {-2, -1, entries, entries + 1, INT_MAX})
         QCOMPARE(open->child(index), nullptr);
+    // The view's viewport lies in the list too, as none of its entries.
+    QCOMPARE(open->indexOfChild(QAccessible::queryAccessibleInterface(list->view()->viewport())),
+             -1);
 }
 
 QTEST_MAIN(AccessibleTextTest)
