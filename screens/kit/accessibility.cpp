@@ -1,9 +1,15 @@
 #include "screens/kit/accessibility.h"
 
+#include "screens/kit/accessible_list.h"
+#include "screens/kit/accessible_text.h"
 #include "screens/kit/picture.h"
+#include "screens/kit/text_range_reply.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
 
 namespace screens {
 namespace {
@@ -72,7 +78,20 @@ class PictureInterface : public QAccessibleWidget {
     }
 };
 
+/// Whether `view` is the list a drop-down list opens.
+bool opensFromDropDown(const QListView* view) {
+    for (const QObject* above = view->parent(); above; above = above->parent())
+        if (qobject_cast<const QComboBox*>(above))
+            return true;
+    return false;
+}
+
 QAccessibleInterface* createInterface(const QString&, QObject* object) {
+    // Every box, the program's and those of Qt's own dialogs, answers any offset at once.
+    if (auto* edit = qobject_cast<QLineEdit*>(object))
+        return new AccessibleText(edit);
+    if (auto* view = qobject_cast<QListView*>(object); view && opensFromDropDown(view))
+        return new AccessibleList(view);
     if (auto* picture = qobject_cast<Picture*>(object))
         return new PictureInterface(picture);
     if (auto* announcer = qobject_cast<Announcer*>(object))
@@ -92,6 +111,7 @@ void installAccessibility() {
     // Factories installed last are asked first, so these come before Qt's own.
     static const bool installed = [] {
         QAccessible::installFactory(&createInterface);
+        sendTextRangeAnswers();
         return true;
     }();
     Q_UNUSED(installed);

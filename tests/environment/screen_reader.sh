@@ -104,6 +104,28 @@ hear() {
 press() { xdotool key --delay 80 "$@"; }
 typed() { xdotool type --delay 80 "$1"; }
 
+# Reading a filled box: moving by word and to its ends, and coming back into it. The box
+# holds "175" and has the focus, its caret at the end; the box is left with the focus again.
+# Orca reads the word, the character or the line at the caret from the box's text, each
+# of which the program answers at once.
+read_filled_box() {
+  # Orca hears of the last digit typed after it echoed its key, and notes the caret where
+  # it then finds it: a caret moved in that moment would be taken for one it knows.
+  sleep 1
+  press ctrl+Left
+  hear '175'
+  press ctrl+Right
+  hear '175'
+  press Home
+  hear '1'
+  press End
+  hear 'blank'
+  press shift+Tab
+  hear 'ΒΑΡΟΣ text'
+  press Tab
+  hear 'ΥΨΟΣ text' '175 selected'
+}
+
 hear 'Screen reader on'
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 \
@@ -135,6 +157,7 @@ typed 70
 press Tab
 hear 'ΥΨΟΣ text' 'Δώστε το ύψος σας από 100 εκ. έως  220 εκ.'
 typed 175
+read_filled_box
 press Tab Tab Tab
 hear 'Υπολογίστε Αποτελέσματα push button'
 
