@@ -1,6 +1,7 @@
 #include "screens/kit/accessibility.h"
 
 #include "screens/kit/picture.h"
+#include "screens/kit/spoken.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,7 +19,8 @@ class PageInterface : public QAccessibleWidget {
     explicit PageInterface(QWidget* page) : QAccessibleWidget(page, QAccessible::Grouping) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name ? spokenForm(widget()->windowTitle())
+                                         : QAccessibleWidget::text(kind);
     }
 };
 

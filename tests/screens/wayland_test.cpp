@@ -141,7 +141,7 @@ void WaylandTest::oneWindowAlongTheRoad() {
         QWidget* control = page->findChild<QWidget*>(step.section(u'.', 1).section(u':', 0, 0));
         QVERIFY2(control && control->isVisible(), qPrintable(step));
         if (step.endsWith(u":Down"))
-            QTest::keyClick(control, Qt::Key_Down);
+            chooseNextByKeys(qobject_cast<QComboBox*>(control));
         else
             click(control);
         QCoreApplication::processEvents();
