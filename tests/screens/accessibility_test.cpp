@@ -141,10 +141,11 @@ void AccessibilityTest::oneFrameNamedByTheCaptionOnView() {
     QCOMPARE(frame->role(), QAccessible::Window);
     QCOMPARE(frame->text(QAccessible::Name), caption);
     QCOMPARE(frame->text(QAccessible::Name), page.windowTitle());
-    // The page is a panel of the frame, not a window of its own, named as the frame is: a
-    // reader names it as the focus enters it.
+    // The page is a panel of the frame, not a window of its own, named by the same caption as
+    // it is meant to be heard (a menu's Latin "Y" as the Greek letter): a reader names it as
+    // the focus enters it.
     QCOMPARE(reader(&page)->role(), QAccessible::Grouping);
-    QCOMPARE(reader(&page)->text(QAccessible::Name), caption);
+    QCOMPARE(reader(&page)->text(QAccessible::Name), QString(caption).replace(u'Y', u'Υ'));
     QCOMPARE(reader(&page)->parent(), frame);
 }
 
