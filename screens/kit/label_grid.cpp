@@ -79,9 +79,15 @@ int LabelGrid::indexOf(const QLabel* label) const {
 }
 
 void LabelGrid::setCurrent(int row, int column) {
-    m_row = std::clamp(row, 0, rowCount() - 1);
-    m_column = std::clamp(column, 0, columnCount() - 1);
+    row = std::clamp(row, 0, rowCount() - 1);
+    column = std::clamp(column, 0, columnCount() - 1);
+    if (row == m_row && column == m_column)
+        return;
+    m_row = row;
+    m_column = column;
     showCurrent();
+    if (hasFocus())
+        tellCurrentCell(this);
 }
 
 QString LabelGrid::spokenCell(int row, int column) const {
@@ -102,6 +108,10 @@ bool LabelGrid::eventFilter(QObject* watched, QEvent* event) {
 void LabelGrid::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     showCurrent();
+    // Qt tells screen readers of the grid's own focus after this event; the cell comes after
+    // it, or a reader would end on the grid and never say the cell.
+    QMetaObject::invokeMethod(
+        this, [this] { tellCurrentCell(this); }, Qt::QueuedConnection);
 }
 
 void LabelGrid::focusOutEvent(QFocusEvent* event) {
@@ -142,8 +152,6 @@ void LabelGrid::showCurrent() {
     auto* mark = static_cast<CellMark*>(m_mark);
     mark->cover(cell(m_row, m_column));
     mark->show();
-    // The focus stays on the grid; the cell it is on is what a screen reader says.
-    tellCurrentCell(this, m_row * columnCount() + m_column);
 }
 
 } // namespace screens

@@ -52,8 +52,7 @@ class LabelGrid : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    /// Puts the mark on the current cell while the grid has the focus, and tells screen
-    /// readers which cell that is.
+    /// Puts the mark on the current cell while the grid has the focus.
     void showCurrent();
 
     std::vector<QLabel*> m_cells;

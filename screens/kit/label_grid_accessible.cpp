@@ -14,7 +14,7 @@ LabelGrid* gridOf(const QObject* object) {
 }
 
 /// The grid as a table: its cells are its children, row by row, and each row and column has
-/// its heading label.
+/// its heading label. While the grid has the focus, its current cell is the one selected.
 class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
     explicit GridInterface(LabelGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
@@ -42,8 +42,12 @@ class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface
             return nullptr;
         return QAccessible::queryAccessibleInterface(grid()->cell(row, column));
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedCellCount() const override { return grid()->hasFocus() ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        if (!grid()->hasFocus())
+            return {};
+        return {cellAt(grid()->currentRow(), grid()->currentColumn())};
+    }
     QString columnDescription(int column) const override {
         return grid()->columnHead(column)->text();
     }
@@ -56,7 +60,7 @@ class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
     bool isRowSelected(int) const override { return false; }
-    // Nothing in the grid is chosen: it is read, not picked from.
+    // The current cell is the one selection; whole rows and columns are never chosen.
     bool selectRow(int) override { return false; }
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
@@ -67,11 +71,14 @@ class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface
     LabelGrid* grid() const { return static_cast<LabelGrid*>(widget()); }
 };
 
-/// A cell of the grid, named by both its headings and its text; it has the focus while the
-/// grid has it and the cell is current.
+/// A cell of the grid, named by both its headings and its text; it has the focus, and is
+/// selected, while the grid has the focus and the cell is current. It is presented as an item
+/// rather than a table cell: a reader that moves onto a table cell in a new row says every
+/// cell of that row (Orca's default for a desktop program's tables), where the person asked
+/// for the one cell, whose name already says its day and meal.
 class CellInterface : public QAccessibleWidget, public QAccessibleTableCellInterface {
   public:
-    explicit CellInterface(QLabel* cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
+    explicit CellInterface(QLabel* cell) : QAccessibleWidget(cell, QAccessible::ListItem) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableCellInterface)
@@ -88,12 +95,16 @@ class CellInterface : public QAccessibleWidget, public QAccessibleTableCellInter
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
-        s.focused = grid() && grid()->hasFocus() && grid()->currentRow() == rowIndex() &&
-                    grid()->currentColumn() == columnIndex();
+        s.focused = isSelected();
+        s.selectable = true;
+        s.selected = isSelected();
         return s;
     }
 
-    bool isSelected() const override { return false; }
+    bool isSelected() const override {
+        return grid() && grid()->hasFocus() && grid()->currentRow() == rowIndex() &&
+               grid()->currentColumn() == columnIndex();
+    }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         if (!grid())
             return {};
@@ -146,9 +157,11 @@ void forgetPlainInterfaces(const std::vector<QLabel*>& cells) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
-void tellCurrentCell(LabelGrid* grid, int index) {
+void tellCurrentCell(LabelGrid* grid) {
+    if (!grid->hasFocus())
+        return;
     QAccessibleEvent focus(grid, QAccessible::Focus);
-    focus.setChild(index);
+    focus.setChild(grid->currentRow() * grid->columnCount() + grid->currentColumn());
     QAccessible::updateAccessibility(&focus);
 }
 

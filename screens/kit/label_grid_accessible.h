@@ -19,8 +19,8 @@ void installLabelGridAccessible();
 /// are presented as its cells from now on.
 void forgetPlainInterfaces(const std::vector<QLabel*>& cells);
 
-/// Tells screen readers that the cell at `index` (row * columns + column) of `grid` is the
-/// one with the focus.
-void tellCurrentCell(LabelGrid* grid, int index);
+/// Tells screen readers that the grid's current cell has changed while the grid has the focus:
+/// they say the cell as its table's new name.
+void tellCurrentCell(LabelGrid* grid);
 
 } // namespace screens

@@ -156,7 +156,6 @@ Form6::Form6(Host& owner) : Screen(owner, Blank, rgb(0x008000), Controls) {
     auto* grid = new LabelGrid(this, byMeal, meals, days, toQString(EmptyCell));
     grid->setObjectName(QStringLiteral("Grid"));
     grid->setAccessibleName(toQString(GridName));
-    grid->setAccessibleDescription(toQString(GridHelp));
     // After the buttons, which keep their order.
     setTabOrder(control(u"Command2"), grid);
 }

@@ -156,7 +156,7 @@ menu_browsed_and_week_walked() {
   not_said 'ΔΕΥΤΕΡΑ' 'ΜΕΝΟY 1000 ΘΕΡΜΙΔΩΝ panel'
   step
   press Return
-  hear 'ΜΕΝΟΥ 1000 ΘΕΡΜΙΔΩΝ panel' 'με τα βέλη' 'Έξοδος push button'
+  hear 'ΜΕΝΟΥ 1000 ΘΕΡΜΙΔΩΝ panel' 'Έξοδος push button' 'με τα βέλη'
   not_said 'ΔΕΥΤΕΡΑ' 'ΠΡΩΪΝΟ' 'ΜΕΝΟY'
   echo "characters spoken on arrival at the weekly menu: $(spoken_characters)"
   press Tab

@@ -377,7 +377,8 @@ void AccessibilityTest::weekIsATable() {
     // Thursday's lunch: a cell of the table, headed by its meal and its day.
     QAccessibleInterface* cell = rows->cellAt(2, 3);
     QVERIFY(cell);
-    QCOMPARE(cell->role(), QAccessible::Cell);
+    // Said alone, not with the row beside it: an item of the table.
+    QCOMPARE(cell->role(), QAccessible::ListItem);
     QCOMPARE(cell->object(), find(&week, "Label31"));
     QCOMPARE(cell->parent()->object(), table->object());
     QCOMPARE(table->indexOfChild(cell), 2 * 7 + 3);
@@ -397,7 +398,7 @@ void AccessibilityTest::weekIsATable() {
     QAccessibleInterface* page = reader(&week);
     bool tableOnPage = false;
     for (int i = 0; i < page->childCount(); ++i) {
-        QCOMPARE_NE(page->child(i)->role(), QAccessible::Cell);
+        QVERIFY(!page->child(i)->tableCellInterface());
         tableOnPage = tableOnPage || page->child(i)->object() == table->object();
     }
     QVERIFY(tableOnPage);

@@ -308,14 +308,18 @@ QPalette highContrastScheme() {
     return scheme;
 }
 
-/// The cell of the weekly grid that a screen reader is told has the focus: its name, or
-/// empty when none has it.
+/// The cell of the weekly grid that a screen reader is told has the focus: its name, or empty
+/// when none has it.
 QString focusedCell(QWidget* grid) {
     QAccessibleInterface* table = reader(grid);
+    QString focused;
     for (int i = 0; i < table->childCount(); ++i)
-        if (table->child(i)->state().focused)
-            return table->child(i)->text(QAccessible::Name);
-    return {};
+        if (table->child(i)->state().focused) {
+            if (!focused.isEmpty())
+                return QStringLiteral("more than one cell focused");
+            focused = table->child(i)->text(QAccessible::Name);
+        }
+    return focused;
 }
 
 /// Puts `scheme` in force as a desktop does when its scheme changes, and lets every window
