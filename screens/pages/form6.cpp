@@ -19,7 +19,8 @@ using kalozon::DayCount;
 using kalozon::MealCount;
 
 constexpr std::u16string_view Blank = u" ";
-// What a screen reader hears of the grid as it takes the focus, and of a cell with no meal.
+// What a screen reader hears: the grid's name as it takes the focus, how to move through it on
+// arrival, and a cell with no meal.
 constexpr std::u16string_view GridName = u"Το μενού της εβδομάδας";
 constexpr std::u16string_view GridHelp =
     u"Ο πίνακας της εβδομάδας ακολουθεί τα κουμπιά: με Tab φτάνετε σε αυτόν και με τα βέλη "
