@@ -38,8 +38,6 @@ class LabelGrid : public QWidget {
 
     int currentRow() const { return m_row; }
     int currentColumn() const { return m_column; }
-    /// Makes the cell at `row` and `column` current, kept within the grid.
-    void setCurrent(int row, int column);
 
     /// The cell as a screen reader says it: "column heading, row heading: text", with the
     /// empty word for an empty cell.
@@ -52,6 +50,8 @@ class LabelGrid : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    /// Makes the cell at `row` and `column` current, kept within the grid.
+    void setCurrent(int row, int column);
     /// Puts the mark on the current cell while the grid has the focus.
     void showCurrent();
 
