@@ -179,10 +179,16 @@ menu_browsed_and_week_walked() {
   hear 'Επιστροφή στα  Προτεινόμενα  Μενού push button'
 }
 
-# On the closed health list: browsed without a word of advice, which is said once, after
-# Return.
+# On the closed health list: browsed without a word of advice, closed with Escape choosing
+# nothing, browsed again; the advice is said once, after Return.
 health_browsed_and_chosen() {
   step
+  press Down
+  press Down
+  hear 'ΕΛΛΙΠΟΒΑΡΗΣ, 1 από 6'
+  press Escape
+  hear 'ΕΠΙΛΕΞΤΕ ΤΥΠΟ ΣΩΜΑΤΟΣ'
+  not_said 'γιατρό'
   press Down
   press Down
   hear 'ΕΛΛΙΠΟΒΑΡΗΣ, 1 από 6'
