@@ -3,6 +3,7 @@
 #include "screens/kit/accessible_list.h"
 #include "screens/kit/accessible_text.h"
 #include "screens/kit/picture.h"
+#include "screens/kit/spoken.h"
 #include "screens/kit/text_range_reply.h"
 
 #include <QAccessible>
@@ -24,7 +25,8 @@ class PageInterface : public QAccessibleWidget {
     explicit PageInterface(QWidget* page) : QAccessibleWidget(page, QAccessible::Grouping) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name ? spokenForm(widget()->windowTitle())
+                                         : QAccessibleWidget::text(kind);
     }
 };
 

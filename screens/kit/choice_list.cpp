@@ -1,5 +1,6 @@
 #include "screens/kit/choice_list.h"
 
+#include "screens/kit/spoken.h"
 #include "screens/kit/widgets.h"
 
 #include <QAbstractItemView>
@@ -28,6 +29,11 @@ ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent) {
 void ChoiceList::fill(const QStringList& entries, const QString& prompt) {
     clear();
     addItems(entries);
+    // A screen reader says where in the list an entry stands, which the entry does not show.
+    for (int i = 0; i < count(); ++i)
+        setItemData(
+            i, QStringLiteral("%1, %2 από %3").arg(spokenForm(entries[i])).arg(i + 1).arg(count()),
+            Qt::AccessibleTextRole);
     // Adding to an empty box makes its first entry current.
     showPrompt(prompt);
 }
@@ -41,15 +47,10 @@ void ChoiceList::showPrompt(const QString& prompt) {
 
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
     m_picked = -1;
-    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
-        !(event->modifiers() & Qt::AltModifier)) {
-        // Up/Down on the closed box step to the neighbouring entry, which is a choice.
-        const int step = event->key() == Qt::Key_Up ? -1 : 1;
-        const int next = currentIndex() < 0 ? (step > 0 ? 0 : -1) : currentIndex() + step;
-        if (next >= 0 && next < count()) {
-            setCurrentIndex(next);
-            emit chosen(currentText());
-        }
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        // On the closed box either arrow opens the list, as Alt+Down does, to be browsed
+        // before anything is chosen.
+        showPopup();
         event->accept();
         return;
     }
@@ -117,7 +118,7 @@ void ChoiceList::takeChoice(int index) {
     const bool picked = index >= 0 && index == m_picked;
     m_picked = -1;
     if (picked)
-        emit chosen(itemText(index));
+        emit chosen(index);
 }
 
 } // namespace screens

@@ -103,15 +103,21 @@ Form3::Form3(Host& owner) : Screen(owner, u"ΑΠΟΤΕΛΕΣΜΑΤΑ", Teal, Con
 
 void Form3::showResults(const kalozon::PersonalData& person, const kalozon::HealthResults& results,
                         kalozon::NumberFormat format) {
-    m_shown = kalozon::ComposeResultLines(results, format);
-    for (std::size_t i = 0; i < m_shown.size(); ++i)
-        m_lines[i]->setText(toQString(m_shown[i]));
     m_basis = Basis{person, results, format};
+    const std::array<std::u16string, 6> shown = lines();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        m_lines[i]->setText(toQString(shown[i]));
+}
+
+std::array<std::u16string, 6> Form3::lines() const {
+    if (!m_basis)
+        return {};
+    return kalozon::ComposeResultLines(m_basis->results, m_basis->format);
 }
 
 PrintedPage Form3::printedPage() const {
     PrintedPage page{.heading = toQString(Heading)};
-    for (const std::u16string& line : m_shown)
+    for (const std::u16string& line : lines())
         if (!line.empty())
             page.lines << toQString(line);
     if (!m_basis)
@@ -158,7 +164,6 @@ void Form3::newData() {
     host().move(*this, host().page(ScreenId::Form2));
     for (QLabel* line : m_lines)
         line->clear();
-    m_shown = {};
     m_basis.reset();
 }
 

@@ -22,9 +22,8 @@ class Form3 : public Screen {
     explicit Form3(Host& owner);
     static ControlTable table();
 
-    /// Writes the six result lines of `results`, numbers written with `format`, into Label1 to
-    /// Label5 and Label7, and keeps them with the data they were computed from for the page on
-    /// paper.
+    /// Keeps `results` with the data they were computed from and the number format, and writes
+    /// the six result lines composed from them into Label1 to Label5 and Label7.
     void showResults(const kalozon::PersonalData& person, const kalozon::HealthResults& results,
                      kalozon::NumberFormat format);
     /// The results on paper, portrait: the heading of Label6 over the data as read, the six
@@ -43,9 +42,11 @@ class Form3 : public Screen {
         kalozon::NumberFormat format;
     };
 
+    /// The six lines composed from the basis, none without one.
+    std::array<std::u16string, 6> lines() const;
+
     std::array<QLabel*, 6> m_lines{};
-    std::array<std::u16string, 6> m_shown{}; ///< the lines on view, all empty when none
-    std::optional<Basis> m_basis;            ///< none while no lines are shown
+    std::optional<Basis> m_basis; ///< what the lines on view come from; none while none are shown
 };
 
 } // namespace screens

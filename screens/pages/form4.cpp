@@ -17,6 +17,7 @@ namespace {
 constexpr std::u16string_view Prompt = u"ΕΠΙΛΕΞΤΕ ΜΕΝΟΥ";
 constexpr std::u16string_view InviteUpper = u"Πατήστε εδώ για να δείτε το ανώτερο επίπεδο";
 constexpr std::u16string_view InviteLast = u"Πατήστε εδώ για να δείτε το τελευταίο επίπεδο";
+constexpr std::u16string_view Complete = u"Η πυραμίδα είναι πλήρης";
 
 constexpr Control level(std::u16string_view name, int top, int height, std::u16string_view picture,
                         std::u16string_view description, bool visible) {
@@ -74,16 +75,17 @@ Form4::Form4(Host& owner) : Screen(owner, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ"
     m_menus = control<ChoiceList>(u"Combo1");
     m_start = control<QPushButton>(u"Command1");
     m_box = control(u"Picture1");
-    constexpr std::u16string_view names[] = {u"Image1", u"Image2", u"Image3", u"Image4",
-                                             u"Image5", u"Image6", u"Image7"};
-    for (std::size_t k = 0; k < m_levels.size(); ++k)
+    constexpr std::array<std::u16string_view, LevelCount> names{u"Image1", u"Image2", u"Image3",
+                                                                u"Image4", u"Image5", u"Image6"};
+    for (std::size_t k = 0; k < LevelCount; ++k)
         m_levels[k] = control<Picture>(names[k]);
+    m_heading = control<Picture>(u"Image7");
     presentAsPanel(m_box, toQString(u"Πυραμίδα της Μεσογειακής Διατροφής"));
-    for (std::size_t k = 0; k < 5; ++k) {
+    // The apex has nothing above it to reveal.
+    for (std::size_t k = 0; k + 1 < LevelCount; ++k) {
         connect(m_levels[k], &Picture::clicked, this, [this, k] { revealAbove(k); });
         // A screen reader's user reveals the pyramid with the level that invites a click.
-        offerPress(m_levels[k],
-                   [this, k] { return m_levels[k]->isVisibleTo(m_box) && invitesClick(k); });
+        offerPress(m_levels[k], [this, k] { return invitesClick(k); });
     }
 
     connect(m_start, &QPushButton::clicked, this, &Form4::startPyramid);
@@ -115,9 +117,10 @@ void Form4::resetPyramid() {
     // Until the start there is nothing in the box to reveal.
     m_box->setFocusPolicy(Qt::NoFocus);
     m_box->show();
-    for (std::size_t k = 0; k < 6; ++k)
-        m_levels[k]->hide();
-    m_levels[6]->show();
+    m_revealed = 0;
+    for (Picture* level : m_levels)
+        level->hide();
+    m_heading->show();
 }
 
 void Form4::restorePrompt() {
@@ -126,7 +129,8 @@ void Form4::restorePrompt() {
 
 void Form4::startPyramid() {
     m_box->show();
-    reveal(0);
+    if (m_revealed == 0)
+        revealOneMore();
     m_box->setFocusPolicy(Qt::TabFocus);
     // The start button is about to be disabled, which would pass its focus on to the way
     // back to the results, where a second Space would leave the pyramid: the box takes it,
@@ -137,21 +141,24 @@ void Form4::startPyramid() {
 }
 
 void Form4::revealAbove(std::size_t k) {
-    reveal(k + 1);
+    if (invitesClick(k))
+        revealOneMore();
 }
 
-void Form4::reveal(std::size_t k) {
-    m_levels[k]->show();
-    // The level appears away from the focus: a screen reader hears what it shows.
-    announce(this, m_levels[k]->accessibleDescription());
+void Form4::revealOneMore() {
+    Picture* level = m_levels[m_revealed++];
+    level->show();
+    // The level appears away from the focus: a screen reader hears what it shows, and with
+    // the apex that nothing is left to reveal.
+    QString said = level->accessibleDescription();
+    if (m_revealed == LevelCount)
+        said += QStringLiteral(". ") + toQString(Complete);
+    announce(this, said);
 }
 
 void Form4::revealNext() {
-    for (std::size_t k = 5; k-- > 0;)
-        if (m_levels[k]->isVisibleTo(m_box) && invitesClick(k)) {
-            revealAbove(k);
-            return;
-        }
+    if (m_revealed > 0)
+        revealAbove(m_revealed - 1);
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* event) {
@@ -168,23 +175,22 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
     return Screen::eventFilter(watched, event);
 }
 
-void Form4::chooseMenu() {
+void Form4::chooseMenu(int index) {
     Form6& week = host().page<Form6>();
     host().move(*this, week);
-    const QString title = m_menus->currentText();
-    if (const kalozon::WeeklyMenu* menu = kalozon::FindMenu(utf16View(title)))
-        week.showMenu(*menu);
+    week.showMenu(kalozon::MenuCatalogue()[static_cast<std::size_t>(index)]);
 }
 
 bool Form4::invitesClick(std::size_t k) const {
-    return !m_levels[k + 1]->isVisibleTo(m_box);
+    return k + 1 == m_revealed && m_revealed < LevelCount;
 }
 
 void Form4::mouseMovedOver(QWidget* control) {
-    for (std::size_t k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k + 1 < LevelCount; ++k) {
         if (control == m_levels[k])
-            control->setToolTip(invitesClick(k) ? toQString(k < 4 ? InviteUpper : InviteLast)
-                                                : QString());
+            control->setToolTip(invitesClick(k)
+                                    ? toQString(k + 2 < LevelCount ? InviteUpper : InviteLast)
+                                    : QString());
     }
 }
 

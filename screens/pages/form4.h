@@ -35,18 +35,24 @@ class Form4 : public Screen {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    /// The levels below the heading, from the base to the apex.
+    static constexpr std::size_t LevelCount = 6;
+
     void startPyramid();             // Command1
     void revealAbove(std::size_t k); // click on level k
     void revealNext();               // Space or Enter on Picture1
-    void reveal(std::size_t k);      // shows level k (0 the base)
-    /// Whether level k (0 the base) invites a click: the level above it is still hidden.
+    /// Shows one more level, and tells a screen reader what it shows.
+    void revealOneMore();
+    /// Whether level k (0 the base) invites a click: it is the highest shown, below the apex.
     bool invitesClick(std::size_t k) const;
-    void chooseMenu(); // a pick in Combo1
+    void chooseMenu(int index); // a pick in Combo1
 
     ChoiceList* m_menus = nullptr;
     QPushButton* m_start = nullptr;
     QWidget* m_box = nullptr;
-    std::array<Picture*, 7> m_levels{}; // Image1 (the base) to Image7 (the heading)
+    std::array<Picture*, LevelCount> m_levels{}; // Image1 (the base) to Image6 (the apex)
+    Picture* m_heading = nullptr;                // Image7, shown throughout
+    std::size_t m_revealed = 0;                  // levels shown, from the base up
 };
 
 } // namespace screens

@@ -4,6 +4,7 @@
 #include "screens/kit/accessibility.h"
 #include "screens/kit/choice_list.h"
 #include "screens/kit/picture.h"
+#include "screens/kit/spoken.h"
 #include "screens/kit/widgets.h"
 #include "screens/pages/host.h"
 
@@ -62,16 +63,17 @@ Form5::Form5(Host& owner) : Screen(owner, u"ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ Υ
     m_types->fill(labels, toQString(Prompt));
 }
 
-void Form5::showAdvice() {
-    const QString text = m_types->currentText();
-    if (const kalozon::HealthAdvice* advice = kalozon::FindAdvice(utf16View(text))) {
-        m_heading->setText(toQString(advice->CategoryLabel));
-        m_risk->setText(toQString(advice->RiskText));
-        m_detail->setText(toQString(advice->DetailText));
-        // The advice appears away from the list, which keeps the focus.
-        announce(this, m_heading->text() + QStringLiteral(". ") + m_risk->text() + u' ' +
-                           m_detail->text());
-    }
+void Form5::showAdvice(int index) {
+    const kalozon::HealthAdvice& advice =
+        kalozon::HealthAdviceCatalogue()[static_cast<std::size_t>(index)];
+    m_heading->setText(toQString(advice.CategoryLabel));
+    m_risk->setText(toQString(advice.RiskText));
+    m_detail->setText(toQString(advice.DetailText));
+    m_risk->setAccessibleName(spokenForm(m_risk->text()));
+    m_detail->setAccessibleName(spokenForm(m_detail->text()));
+    // The advice appears away from the list, which keeps the focus and has just said the
+    // category chosen: the advice alone is said, once.
+    announce(this, m_risk->accessibleName() + u' ' + m_detail->accessibleName());
 }
 
 void Form5::mouseMovedOverBackground() {

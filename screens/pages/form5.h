@@ -20,7 +20,7 @@ class Form5 : public Screen {
     void mouseMovedOverBackground() override;
 
   private:
-    void showAdvice(); // a pick in Combo1
+    void showAdvice(int index); // a pick in Combo1
 
     ChoiceList* m_types = nullptr;
     QLabel* m_heading = nullptr;

@@ -1,6 +1,9 @@
 #include "screens/pages/form6.h"
 
+#include "screens/kit/accessibility.h"
 #include "screens/kit/dialogs.h"
+#include "screens/kit/label_grid.h"
+#include "screens/kit/spoken.h"
 #include "screens/pages/host.h"
 #include "screens/printing/page_printer.h"
 
@@ -16,6 +19,13 @@ using kalozon::DayCount;
 using kalozon::MealCount;
 
 constexpr std::u16string_view Blank = u" ";
+// What a screen reader hears: the grid's name as it takes the focus, how to move through it on
+// arrival, and a cell with no meal.
+constexpr std::u16string_view GridName = u"Το μενού της εβδομάδας";
+constexpr std::u16string_view GridHelp =
+    u"Ο πίνακας της εβδομάδας ακολουθεί τα κουμπιά: με Tab φτάνετε σε αυτόν και με τα βέλη "
+    u"πηγαίνετε από μέρα σε μέρα και από γεύμα σε γεύμα.";
+constexpr std::u16string_view EmptyCell = u"κενό";
 
 constexpr std::array<std::u16string_view, DayCount * MealCount> CellNames{
     u"Label14", u"Label15", u"Label16", u"Label17", u"Label18", u"Label19", u"Label20",
@@ -131,7 +141,24 @@ Form6::Form6(Host& owner) : Screen(owner, Blank, rgb(0x008000), Controls) {
     connect(control<QPushButton>(u"Command2"), &QPushButton::clicked, this, &Form6::backToMenus);
     makeExitButton(u"Command3");
     new PagePrinter(*this, host().dialogs(), [this] { return printedPage(); });
-    nameCells();
+
+    // The grid reads a meal a row and a day a column, as the week is printed; the cells are
+    // held day by day.
+    std::array<QLabel*, DayCount * MealCount> byMeal{};
+    for (std::size_t d = 0; d < DayCount; ++d)
+        for (std::size_t m = 0; m < MealCount; ++m)
+            byMeal[m * DayCount + d] = m_cells[d * MealCount + m];
+    std::array<QLabel*, MealCount> meals{};
+    for (std::size_t m = 0; m < MealCount; ++m)
+        meals[m] = control<QLabel>(MealNames[m]);
+    std::array<QLabel*, DayCount> days{};
+    for (std::size_t d = 0; d < DayCount; ++d)
+        days[d] = control<QLabel>(DayNames[d]);
+    auto* grid = new LabelGrid(this, byMeal, meals, days, toQString(EmptyCell));
+    grid->setObjectName(QStringLiteral("Grid"));
+    grid->setAccessibleName(toQString(GridName));
+    // After the buttons, which keep their order.
+    setTabOrder(control(u"Command2"), grid);
 }
 
 void Form6::padGrid(Scale scale) {
@@ -146,47 +173,40 @@ void Form6::redrawnAt(Scale scale) {
 }
 
 void Form6::showMenu(const kalozon::WeeklyMenu& menu) {
+    m_menu = menu;
     setWindowTitle(toQString(menu.Title));
     m_title->setText(toQString(menu.Title));
+    m_title->setAccessibleName(spokenForm(m_title->text()));
     // Every cell is written, so nothing of a menu shown before remains.
     for (std::size_t d = 0; d < DayCount; ++d)
         for (std::size_t m = 0; m < MealCount; ++m)
             m_cells[d * MealCount + m]->setText(toQString(menu.Cells[d][m]));
-    nameCells();
-}
-
-void Form6::nameCells() {
-    // A cell read alone says nothing of where it stands in the grid; its name says it with
-    // the headings as the grid shows them.
-    for (std::size_t d = 0; d < DayCount; ++d) {
-        const QString day = control<QLabel>(DayNames[d])->text();
-        for (std::size_t m = 0; m < MealCount; ++m) {
-            QLabel* cell = m_cells[d * MealCount + m];
-            const QString place =
-                day + QStringLiteral(", ") + control<QLabel>(MealNames[m])->text();
-            cell->setAccessibleName(
-                cell->text().isEmpty() ? place : place + QStringLiteral(": ") + cell->text());
-        }
-    }
 }
 
 PrintedPage Form6::printedPage() const {
-    PrintedPage page{.heading = m_title->text(), .orientation = QPageLayout::Landscape};
+    PrintedPage page{.heading = toQString(m_menu.Title), .orientation = QPageLayout::Landscape};
     for (std::size_t d = 0; d < DayCount; ++d) {
-        page.columnHeadings << control<QLabel>(DayNames[d])->text();
+        page.columnHeadings << toQString(Days[d]);
         QStringList& day = page.cells.emplace_back();
         for (std::size_t m = 0; m < MealCount; ++m)
-            day << m_cells[d * MealCount + m]->text();
+            day << toQString(m_menu.Cells[d][m]);
     }
-    for (const std::u16string_view name : MealNames)
-        page.rowHeadings << control<QLabel>(name)->text();
+    for (const std::u16string_view meal : Meals)
+        page.rowHeadings << toQString(meal);
     return page;
+}
+
+void Form6::arrivedFrom(ScreenId) {
+    // The week itself is read cell by cell, once the person moves into it.
+    announce(this, toQString(GridHelp));
 }
 
 void Form6::backToMenus() {
     host().move(*this, host().page(ScreenId::Form4));
     setWindowTitle(toQString(Blank));
     m_title->clear();
+    m_title->setAccessibleName(QString());
+    m_menu.Title = {};
 }
 
 } // namespace screens

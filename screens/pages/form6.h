@@ -10,7 +10,8 @@ class QLabel;
 
 namespace screens {
 
-/// One weekly menu as a grid of seven days by five meals.
+/// One weekly menu as a grid of seven days by five meals, which the keyboard and screen
+/// readers walk as one table after the buttons.
 class Form6 : public Screen {
     Q_OBJECT
   public:
@@ -18,12 +19,15 @@ class Form6 : public Screen {
     explicit Form6(Host& owner);
     static ControlTable table();
 
-    /// Puts `menu` on the screen: caption, title and all 35 cells.
+    /// Puts `menu` on the screen and keeps it: caption, title and all 35 cells.
     void showMenu(const kalozon::WeeklyMenu& menu);
 
-    /// The week on paper: the title of Label1 over the days across and the meals down,
-    /// landscape.
+    /// The week on paper, made from the menu on view: its title over the days across and the
+    /// meals down, landscape.
     PrintedPage printedPage() const;
+
+    /// Tells a screen reader how to move through the week.
+    void arrivedFrom(ScreenId from) override;
 
   protected:
     void redrawnAt(Scale scale) override;
@@ -32,9 +36,8 @@ class Form6 : public Screen {
     void backToMenus(); // Command2
     /// Keeps the texts of the cells clear of the grid's lines at `scale`.
     void padGrid(Scale scale);
-    /// Names each cell for screen readers by its day and meal, then its dish.
-    void nameCells();
 
+    kalozon::WeeklyMenu m_menu{}; ///< the menu on view; no title and blank cells before the first
     QLabel* m_title = nullptr;
     std::array<QLabel*, kalozon::DayCount * kalozon::MealCount> m_cells{}; // Label14 to Label48
 };

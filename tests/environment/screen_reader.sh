@@ -126,6 +126,105 @@ read_filled_box() {
   hear 'ΥΨΟΣ text' '175 selected'
 }
 
+# --- The weekly menu, the lists and the pyramid, heard as a person moves through them -----
+# (this block's steps are called from the walk below; each fails on the first thing not said,
+# or said where it must not be)
+
+# not_said TEXT...: fails when Orca said any TEXT since the last step's first text.
+not_said() {
+  local text
+  for text in "$@"; do
+    if utterances | tail -n +"$mark" | grep -qF -- "$text"; then
+      echo "FAIL Orca said what it must not: $text"
+      echo "  what it said since:"
+      utterances | tail -n +"$mark" | sed 's/^/    /'
+      exit 1
+    fi
+  done
+}
+# step: notes where a step's speech begins, for not_said and spoken_characters.
+step() { mark=$((heard + 1)); }
+mark=1
+# spoken_characters: how many characters Orca said since the step began.
+spoken_characters() { utterances | tail -n +"$mark" | tr -d '\n' | wc -m; }
+
+# The last levels of the pyramid, from the focused box: the last press says it is complete.
+pyramid_completed() {
+  local level
+  for level in 'Φρούτα, όσπρια και ξηροί καρποί, λαχανικά' \
+    'Τυρί και γιαούρτι, ελαιόλαδο, καθημερινά' \
+    'Γλυκά, αυγά, πουλερικά και ψάρια, εβδομαδιαία'; do
+    step
+    press space
+    hear "$level"
+    not_said 'Η πυραμίδα είναι πλήρης'
+  done
+  press space
+  hear 'Κορυφή της πυραμίδας' 'Η πυραμίδα είναι πλήρης'
+}
+
+# On the closed menu list: Down opens it, the arrows browse the entries with their places
+# and nothing is chosen until Return; the weekly menu then says its title and how to move,
+# not the week; Tab reaches the grid, read cell by cell.
+menu_browsed_and_week_walked() {
+  step
+  press Down
+  press Down
+  hear 'ΜΕΝΟΥ 1000 ΘΕΡΜΙΔΩΝ, 1 από 11'
+  press Down
+  hear 'ΜΕΝΟΥ 1900 ΘΕΡΜΙΔΩΝ, 2 από 11'
+  press Up
+  hear 'ΜΕΝΟΥ 1000 ΘΕΡΜΙΔΩΝ, 1 από 11'
+  not_said 'ΔΕΥΤΕΡΑ' 'ΜΕΝΟY 1000 ΘΕΡΜΙΔΩΝ panel'
+  step
+  press Return
+  hear 'ΜΕΝΟΥ 1000 ΘΕΡΜΙΔΩΝ panel' 'Έξοδος push button' 'με τα βέλη'
+  not_said 'ΔΕΥΤΕΡΑ' 'ΠΡΩΪΝΟ' 'ΜΕΝΟY'
+  echo "characters spoken on arrival at the weekly menu: $(spoken_characters)"
+  press Tab
+  hear 'Επιστροφή στα  Προτεινόμενα  Μενού push button'
+  step
+  press Tab
+  hear 'ΔΕΥΤΕΡΑ, ΠΡΩΪΝΟ: Πλήρες Γάλα'
+  not_said 'ΤΡΙΤΗ'
+  step
+  press Right
+  hear 'ΤΡΙΤΗ, ΠΡΩΪΝΟ: Μανταρίνια'
+  not_said 'ΤΕΤΑΡΤΗ' 'ΔΕΥΤΕΡΑ'
+  step
+  press Down
+  hear 'ΤΡΙΤΗ, ΚΟΛΑΤΣΙΟ: Πλήρες γιαούρτι'
+  not_said 'ΤΕΤΑΡΤΗ' 'ΔΕΥΤΕΡΑ' 'ΜΕΣΗΜΕΡΙΑΝΟ'
+  press Down Down
+  hear 'ΤΡΙΤΗ, ΑΠΟΓΕΥΜΑΤΙΝΟ: κενό'
+  press shift+Tab
+  hear 'Επιστροφή στα  Προτεινόμενα  Μενού push button'
+}
+
+# On the closed health list: browsed without a word of advice, closed with Escape choosing
+# nothing, browsed again; the advice is said once, after Return.
+health_browsed_and_chosen() {
+  step
+  press Down
+  press Down
+  hear 'ΕΛΛΙΠΟΒΑΡΗΣ, 1 από 6'
+  press Escape
+  hear 'ΕΠΙΛΕΞΤΕ ΤΥΠΟ ΣΩΜΑΤΟΣ'
+  not_said 'γιατρό'
+  press Down
+  press Down
+  hear 'ΕΛΛΙΠΟΒΑΡΗΣ, 1 από 6'
+  press Down
+  hear 'ΦΥΣΙΟΛΟΓΙΚΟΣ, 2 από 6'
+  press Up
+  hear 'ΕΛΛΙΠΟΒΑΡΗΣ, 1 από 6'
+  not_said 'γιατρό'
+  step
+  press Return
+  hear 'Θα πρέπει να επισκεφτείτε τον γιατρό σας. Πιθανότατα'
+  not_said 'σας.Πιθανότατα'
+}
+
 hear 'Screen reader on'
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 \
@@ -197,12 +296,10 @@ press space
 hear 'Βάση της πυραμίδας: καθημερινή σωματική άσκηση'
 press space
 hear 'Ψωμί, ζυμαρικά, ρύζι, κουσκούς, δημητριακά ολικής άλεσης και πατάτες'
+pyramid_completed
 press Tab Tab Tab
 hear 'ΕΠΙΛΕΞΤΕ ΜΕΝΟΥ'
-press Down
-hear 'ΜΕΝΟY 1000 ΘΕΡΜΙΔΩΝ panel' 'ΔΕΥΤΕΡΑ, ΠΡΩΪΝΟ' 'Έξοδος push button'
-press Tab
-hear 'Επιστροφή στα  Προτεινόμενα  Μενού push button'
+menu_browsed_and_week_walked
 press space
 hear 'ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ panel'
 press shift+Tab shift+Tab
@@ -217,8 +314,7 @@ press space
 hear 'ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ panel'
 press Tab Tab
 hear 'ΕΠΙΛΕΞΤΕ ΤΥΠΟ ΣΩΜΑΤΟΣ'
-press Down
-hear 'notification ΕΛΛΙΠΟΒΑΡΗΣ' 'Θα πρέπει να επισκεφτείτε τον γιατρό σας.'
+health_browsed_and_chosen
 
 # Out through the exit question to the credits.
 press Tab

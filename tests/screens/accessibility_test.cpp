@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -70,6 +71,9 @@ class AccessibilityTest : public GuiTest {
     void pressOfferedWhileALevelInvites();
     void pressRevealsTheWholePyramid();
     void pressNoLongerOfferedDoesNothing();
+    void weekIsATable();
+    void titlesSpokenInGreek_data();
+    void titlesSpokenInGreek();
 
   private:
     screens::Screen& screen(int number);
@@ -137,10 +141,11 @@ void AccessibilityTest::oneFrameNamedByTheCaptionOnView() {
     QCOMPARE(frame->role(), QAccessible::Window);
     QCOMPARE(frame->text(QAccessible::Name), caption);
     QCOMPARE(frame->text(QAccessible::Name), page.windowTitle());
-    // The page is a panel of the frame, not a window of its own, named as the frame is: a
-    // reader names it as the focus enters it.
+    // The page is a panel of the frame, not a window of its own, named by the same caption as
+    // it is meant to be heard (a menu's Latin "Y" as the Greek letter): a reader names it as
+    // the focus enters it.
     QCOMPARE(reader(&page)->role(), QAccessible::Grouping);
-    QCOMPARE(reader(&page)->text(QAccessible::Name), caption);
+    QCOMPARE(reader(&page)->text(QAccessible::Name), QString(caption).replace(u'Y', u'Υ'));
     QCOMPARE(reader(&page)->parent(), frame);
 }
 
@@ -355,6 +360,74 @@ void AccessibilityTest::pressNoLongerOfferedDoesNothing() {
     for (const int k : {1, 3, 6, 7})
         act(level(k), QAccessibleActionInterface::pressAction());
     QCOMPARE(shownLevels(), before);
+}
+
+void AccessibilityTest::weekIsATable() {
+    screens::Form6& week = shell().page<screens::Form6>();
+    week.showMenu(kalozon::MenuCatalogue()[1]);
+    putOnView(shell(), screens::ScreenId::Form6);
+    QAccessibleInterface* table = reader(find(&week, "Grid"));
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* rows = table->tableInterface();
+    QVERIFY(rows);
+    QCOMPARE(rows->rowCount(), 5);
+    QCOMPARE(rows->columnCount(), 7);
+    QCOMPARE(table->childCount(), 35);
+
+    // Thursday's lunch: a cell of the table, headed by its meal and its day.
+    QAccessibleInterface* cell = rows->cellAt(2, 3);
+    QVERIFY(cell);
+    // Said alone, not with the row beside it: an item of the table.
+    QCOMPARE(cell->role(), QAccessible::ListItem);
+    QCOMPARE(cell->object(), find(&week, "Label31"));
+    QCOMPARE(cell->parent()->object(), table->object());
+    QCOMPARE(table->indexOfChild(cell), 2 * 7 + 3);
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    QVERIFY(place);
+    QCOMPARE(place->rowIndex(), 2);
+    QCOMPARE(place->columnIndex(), 3);
+    QCOMPARE(place->rowHeaderCells().size(), 1);
+    QCOMPARE(place->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("ΜΕΣΗΜΕΡΙΑΝΟ"));
+    QCOMPARE(place->columnHeaderCells().size(), 1);
+    QCOMPARE(place->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("ΠΕΜΠΤΗ"));
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("ΠΕΜΠΤΗ, ΜΕΣΗΜΕΡΙΑΝΟ: ") +
+                                                toQString(kalozon::MenuCatalogue()[1].Cells[3][2]));
+
+    // The page holds the table, not the cells beside it: arriving, a reader finds no cell
+    // to read out among the page's texts.
+    QAccessibleInterface* page = reader(&week);
+    bool tableOnPage = false;
+    for (int i = 0; i < page->childCount(); ++i) {
+        QVERIFY(!page->child(i)->tableCellInterface());
+        tableOnPage = tableOnPage || page->child(i)->object() == table->object();
+    }
+    QVERIFY(tableOnPage);
+}
+
+void AccessibilityTest::titlesSpokenInGreek_data() {
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("drawn");
+
+    QTest::newRow("1000 calories")
+        << 0 << QStringLiteral("ΜΕΝΟΥ 1000 ΘΕΡΜΙΔΩΝ") << QStringLiteral("ΜΕΝΟY 1000 ΘΕΡΜΙΔΩΝ");
+    QTest::newRow("against stress")
+        << 7 << QStringLiteral("ΜΕΝΟΥ ΚΑΤΑ ΤΟΥ ΑΓΧΟΥΣ") << QStringLiteral("ΜΕΝΟY ΚΑΤΑ ΤΟΥ ΑΓΧΟΥΣ");
+}
+
+void AccessibilityTest::titlesSpokenInGreek() {
+    QFETCH(int, menu);
+    QFETCH(QString, spoken);
+    QFETCH(QString, drawn);
+
+    screens::Form6& week = shell().page<screens::Form6>();
+    week.showMenu(kalozon::MenuCatalogue()[static_cast<std::size_t>(menu)]);
+    putOnView(shell(), screens::ScreenId::Form6);
+    auto* title = find<QLabel>(&week, "Label1");
+    QCOMPARE(title->text(), drawn);
+    QCOMPARE(reader(title)->text(QAccessible::Name), spoken);
+    QCOMPARE(reader(&week)->text(QAccessible::Name), spoken);
+    QCOMPARE(week.windowTitle(), drawn);
 }
 
 QTEST_MAIN(AccessibilityTest)

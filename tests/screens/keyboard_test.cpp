@@ -295,6 +295,33 @@ QPalette darkerScheme() {
     return dark;
 }
 
+/// A high-contrast scheme as qt6ct makes one: white text on black, a yellow highlight.
+QPalette highContrastScheme() {
+    QPalette scheme = darkerScheme();
+    for (const auto role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        scheme.setColor(role, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        scheme.setColor(role, Qt::white);
+    scheme.setColor(QPalette::Highlight, QColor(0xFF, 0xFF, 0x00));
+    scheme.setColor(QPalette::HighlightedText, Qt::black);
+    return scheme;
+}
+
+/// The cell of the weekly grid that a screen reader is told has the focus: its name, or empty
+/// when none has it.
+QString focusedCell(QWidget* grid) {
+    QAccessibleInterface* table = reader(grid);
+    QString focused;
+    for (int i = 0; i < table->childCount(); ++i)
+        if (table->child(i)->state().focused) {
+            if (!focused.isEmpty())
+                return QStringLiteral("more than one cell focused");
+            focused = table->child(i)->text(QAccessible::Name);
+        }
+    return focused;
+}
+
 /// Puts `scheme` in force as a desktop does when its scheme changes, and lets every window
 /// take it.
 void useScheme(const QPalette& scheme) {
@@ -336,6 +363,11 @@ class KeyboardTest : public GuiTest {
     void buttonsDescribedFromTheStart();
     void weekCellsNamedByDayAndMeal_data();
     void weekCellsNamedByDayAndMeal();
+    void weekGridAfterTheButtons();
+    void weekGridWalkedByArrows_data();
+    void weekGridWalkedByArrows();
+    void weekGridMarksItsCell_data();
+    void weekGridMarksItsCell();
     void focusMarkShows_data();
     void focusMarkShows();
     void focusMarkOnArrival_data();
@@ -409,8 +441,8 @@ bool KeyboardTest::arrive(Arrival how) {
     case Arrival::Week:
         if (!arrive(Arrival::Menus))
             return false;
-        // Down on the closed list chooses the first menu.
-        QTest::keyClick(find(&shell().page<screens::Form4>(), "Combo1"), Qt::Key_Down);
+        // The first menu, chosen from the keyboard.
+        chooseNextByKeys(find<QComboBox>(&shell().page<screens::Form4>(), "Combo1"));
         return shell().pageOnView() == &shell().page<screens::Form6>();
     case Arrival::Credits:
         program().dialogs.answers = {true};
@@ -470,7 +502,7 @@ bool KeyboardTest::arriveWithTexts(int form) {
     }
     if (form == 5) {
         screens::Form5& health = shell().page<screens::Form5>();
-        QTest::keyClick(find(&health, "Combo1"), Qt::Key_Down);
+        chooseNextByKeys(find<QComboBox>(&health, "Combo1"));
         return !find<QLabel>(&health, "Label4")->text().isEmpty();
     }
     return true;
@@ -640,12 +672,130 @@ void KeyboardTest::weekCellsNamedByDayAndMeal() {
                           kalozon::MenuCatalogue()[static_cast<std::size_t>(menu)]
                               .Cells[static_cast<std::size_t>(d)][static_cast<std::size_t>(m)]);
             const QString expected = days[d] + QStringLiteral(", ") + meals[m] +
-                                     (dish.isEmpty() ? QString() : QStringLiteral(": ") + dish);
+                                     QStringLiteral(": ") +
+                                     (dish.isEmpty() ? QStringLiteral("κενό") : dish);
             auto* cell =
                 find<QLabel>(&week, qPrintable(QStringLiteral("Label%1").arg(14 + 5 * d + m)));
             QCOMPARE(cell->text(), dish);
             QCOMPARE(reader(cell)->text(QAccessible::Name), expected);
         }
+}
+
+// --- The weekly grid -------------------------------------------------------------------------
+
+void KeyboardTest::weekGridAfterTheButtons() {
+    QVERIFY(arrive(Arrival::Week));
+    QWidget* week = &screen(6);
+    // The buttons keep their order; the grid follows them, the one control for all cells.
+    QCOMPARE(tabRounds(week).mid(0, 6),
+             (QStringList{"Command3", "Command2", "Grid", "Command3", "Command2", "Grid"}));
+    QVERIFY(tabTo(week, QStringLiteral("Grid")));
+    tab(week, true);
+    QCOMPARE(focusName(), QStringLiteral("Command2"));
+    for (QLabel* label : week->findChildren<QLabel*>())
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    // A click on a cell gives it no focus: the mouse does what it did.
+    click(find(week, "Label20"));
+    QCOMPARE(focusName(), QStringLiteral("Command2"));
+}
+
+void KeyboardTest::weekGridWalkedByArrows_data() {
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("heard"); // the cell the focus is on, as a screen reader hears it
+
+    const auto cell = [](int menu, std::size_t day, std::size_t meal) {
+        return toQString(kalozon::MenuCatalogue()[static_cast<std::size_t>(menu)].Cells[day][meal]);
+    };
+    const int left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up, down = Qt::Key_Down;
+    QTest::newRow("arriving: Monday's breakfast")
+        << 0 << QList<int>{} << QStringLiteral("ΔΕΥΤΕΡΑ, ΠΡΩΪΝΟ: ") + cell(0, 0, 0);
+    QTest::newRow("Right: Tuesday's breakfast")
+        << 0 << QList<int>{right} << QStringLiteral("ΤΡΙΤΗ, ΠΡΩΪΝΟ: ") + cell(0, 1, 0);
+    QTest::newRow("Down: Monday's snack")
+        << 0 << QList<int>{down} << QStringLiteral("ΔΕΥΤΕΡΑ, ΚΟΛΑΤΣΙΟ: ") + cell(0, 0, 1);
+    QTest::newRow("Right from Thursday: Friday, in the block below")
+        << 2 << QList<int>{right, right, right, right, down, down}
+        << QStringLiteral("ΠΑΡΑΣΚΕΥΗ, ΜΕΣΗΜΕΡΙΑΝΟ: ") + cell(2, 4, 2);
+    QTest::newRow("Left and Up at the edge stay")
+        << 0 << QList<int>{left, up, down, up, up}
+        << QStringLiteral("ΔΕΥΤΕΡΑ, ΠΡΩΪΝΟ: ") + cell(0, 0, 0);
+    QTest::newRow("the far corner") << 0 << QList<int>(12, right) + QList<int>(9, down)
+                                    << QStringLiteral("ΚΥΡΙΑΚΗ, ΒΡΑΔΙΝΟ: ") + cell(0, 6, 4);
+    // The 1000-calorie menu has no afternoon snacks.
+    QTest::newRow("an empty cell is said to be empty")
+        << 0 << QList<int>{right, down, down, down} << QStringLiteral("ΤΡΙΤΗ, ΑΠΟΓΕΥΜΑΤΙΝΟ: κενό");
+}
+
+void KeyboardTest::weekGridWalkedByArrows() {
+    QFETCH(int, menu);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, heard);
+
+    QVERIFY(arrive(Arrival::Week));
+    screens::Form6& week = shell().page<screens::Form6>();
+    week.showMenu(kalozon::MenuCatalogue()[static_cast<std::size_t>(menu)]);
+    QWidget* grid = find(&week, "Grid");
+    QCOMPARE(focusedCell(grid), QString());
+    QVERIFY(tabTo(&week, QStringLiteral("Grid")));
+    for (const int key : keys)
+        press(&week, Qt::Key(key));
+    QCOMPARE(focusName(), QStringLiteral("Grid"));
+    QCOMPARE(shell().pageOnView(), &week);
+    QCOMPARE(focusedCell(grid), heard);
+    // Left, the grid has no cell with the focus.
+    tab(&week);
+    QCOMPARE(focusedCell(grid), QString());
+}
+
+void KeyboardTest::weekGridMarksItsCell_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("the desktop's own") << QStringLiteral("own");
+    QTest::newRow("darker") << QStringLiteral("darker");
+    QTest::newRow("high contrast") << QStringLiteral("high contrast");
+}
+
+void KeyboardTest::weekGridMarksItsCell() {
+    QFETCH(QString, scheme);
+
+    useScheme(scheme == QLatin1String("darker")          ? darkerScheme()
+              : scheme == QLatin1String("high contrast") ? highContrastScheme()
+                                                         : m_scheme);
+    QVERIFY(arrive(Arrival::Week));
+    QWidget* week = &screen(6);
+    const QImage unfocused = week->grab().toImage();
+    QVERIFY(tabTo(week, QStringLiteral("Grid")));
+    press(week, Qt::Key_Right);
+    press(week, Qt::Key_Down);
+
+    // Tuesday's snack, the current cell, is marked, 3:1 from its face; no other cell is.
+    auto* current = find<QLabel>(week, "Label20");
+    const QColor highlight = current->palette().color(QPalette::Highlight);
+    const Mark mark = findMark(current, highlight);
+    QVERIFY2(mark.complaint.isEmpty(), qPrintable(mark.complaint));
+    const QColor face = current->palette().color(current->backgroundRole());
+    QVERIFY2(contrast(mark.colour, face) >= 3,
+             qPrintable(QStringLiteral("%1 on %2").arg(mark.colour.name(), face.name())));
+    const QImage marked = week->grab().toImage();
+    // Outside the cell, only the buttons' marks may have gone with the focus.
+    QList<QRect> changing;
+    for (const char* name : {"Label20", "Command2", "Command3"}) {
+        QWidget* w = find(week, name);
+        changing << QRect(w->mapTo(week, QPoint(0, 0)), w->size()).adjusted(-6, -6, 6, 6);
+    }
+    const double ratio = marked.devicePixelRatio();
+    for (int y = 0; y < marked.height(); y += 3)
+        for (int x = 0; x < marked.width(); x += 3)
+            if (std::none_of(changing.begin(), changing.end(), [&](const QRect& r) {
+                    return r.contains(QPoint(int(x / ratio), int(y / ratio)));
+                }))
+                QVERIFY2(marked.pixel(x, y) == unfocused.pixel(x, y),
+                         qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+
+    // Without the focus, the grid is drawn exactly as before.
+    tab(week);
+    QVERIFY(focusName() != QLatin1String("Grid"));
+    QCOMPARE(week->grab().toImage(), unfocused);
 }
 
 // --- The focus mark --------------------------------------------------------------------------

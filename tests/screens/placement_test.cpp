@@ -203,7 +203,7 @@ void PlacementTest::movesKeepTheClientArea() {
         QWidget* w = from->findChild<QWidget*>(step.section(u'.', 1).section(u':', 0, 0));
         QVERIFY2(w && w->isVisible(), qPrintable(step));
         if (step.endsWith(u":Down"))
-            QTest::keyClick(w, Qt::Key_Down);
+            chooseNextByKeys(qobject_cast<QComboBox*>(w));
         else
             click(w);
         QWidget* entered = onView();

@@ -828,24 +828,36 @@ void PrintingTest::oversizedTableShrinksOntoOnePage() {
 void PrintingTest::weekOnPaper_data() {
     QTest::addColumn<QStringList>("shownBefore");
     QTest::addColumn<QString>("title");
-    QTest::newRow("1900 calories") << QStringList{} << QStringLiteral("ΜΕΝΟY 1900 ΘΕΡΜΙΔΩΝ");
+    QTest::addColumn<bool>("writtenOver"); // every text on the screen changed before printing
+    QTest::newRow("1900 calories")
+        << QStringList{} << QStringLiteral("ΜΕΝΟY 1900 ΘΕΡΜΙΔΩΝ") << false;
     QTest::newRow("1000 calories after 3500, afternoon snacks blank")
         << QStringList{QStringLiteral("ΜΕΝΟY 3500 ΘΕΡΜΙΔΩΝ")}
-        << QStringLiteral("ΜΕΝΟY 1000 ΘΕΡΜΙΔΩΝ");
-    QTest::newRow("vegetarian") << QStringList{} << QStringLiteral("ΜΕΝΟY ΓΙΑ ΧΟΡΤΟΦΑΓΟΥΣ");
-    QTest::newRow("diabetics") << QStringList{} << QStringLiteral("ΜΕΝΟY ΓΙΑ ΔΙΑΒΗΤΙΚΟΥΣ");
+        << QStringLiteral("ΜΕΝΟY 1000 ΘΕΡΜΙΔΩΝ") << false;
+    QTest::newRow("vegetarian") << QStringList{} << QStringLiteral("ΜΕΝΟY ΓΙΑ ΧΟΡΤΟΦΑΓΟΥΣ")
+                                << false;
+    QTest::newRow("diabetics") << QStringList{} << QStringLiteral("ΜΕΝΟY ΓΙΑ ΔΙΑΒΗΤΙΚΟΥΣ") << false;
+    // What the screen shows is not read back: the page is made of the menu on view.
+    QTest::newRow("1000 calories, the screen's texts written over")
+        << QStringList{} << QStringLiteral("ΜΕΝΟY 1000 ΘΕΡΜΙΔΩΝ") << true;
 }
 
 void PrintingTest::weekOnPaper() {
     QFETCH(QStringList, shownBefore);
     QFETCH(QString, title);
+    QFETCH(bool, writtenOver);
     for (const QString& before : shownBefore)
         showWeek(before);
     screens::Form6* week = showWeek(title);
+    const QString other = QStringLiteral("ΑΛΛΟ ΚΕΙΜΕΝΟ");
+    if (writtenOver)
+        for (QLabel* label : week->findChildren<QLabel*>())
+            label->setText(other);
     const QString pdf = m_out->filePath(QStringLiteral("week.pdf"));
     saveThroughMenu(week, pdf);
     QVERIFY(program().dialogs.informed.isEmpty());
     checkWeek(pdf, title);
+    QVERIFY(!flowed(pdfLines(pdf)).contains(other));
 }
 
 void PrintingTest::inkWhateverTheDesktopColours_data() {

@@ -15,6 +15,7 @@
 #include "screens/pages/screen.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -87,8 +88,16 @@ inline QStringList controlStates(const QWidget& page) {
     return lines;
 }
 
+/// Chooses the entry after the current one (the first at the prompt) of `list` from the
+/// keyboard, as a person does: Down opens the closed list, Down moves on, Enter takes it.
+inline void chooseNextByKeys(QComboBox* list) {
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+}
+
 /// Runs "FormN.ControlM" steps in order: a click at the control's centre, or
-/// "FormN.Combo1:Down" to choose a list's next entry with the arrow key. False, at once, when a
+/// "FormN.Combo1:Down" to choose a list's next entry from the keyboard. False, at once, when a
 /// step's control is missing or not on view.
 inline bool runSteps(screens::Shell& shell, const QStringList& steps) {
     for (const QString& step : steps) {
@@ -97,7 +106,7 @@ inline bool runSteps(screens::Shell& shell, const QStringList& steps) {
         if (!w || !w->isVisible())
             return false;
         if (step.endsWith(u":Down"))
-            QTest::keyClick(w, Qt::Key_Down);
+            chooseNextByKeys(qobject_cast<QComboBox*>(w));
         else
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }

@@ -58,6 +58,23 @@ QStringList bodyTypes() {
     return labels;
 }
 
+/// What the program last announced in the window of `page`, as a screen reader hears it.
+QString lastAnnounced(QWidget* page) {
+    for (QWidget* w : page->window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (QAccessibleInterface* said = QAccessible::queryAccessibleInterface(w);
+            said && said->role() == QAccessible::Notification)
+            return said->text(QAccessible::Name);
+    return {};
+}
+
+/// The description of the pyramid's level `k` (1 the base) in the table of the menus' page.
+QString levelDescription(int k) {
+    for (const screens::Control& c : screens::Form4::table())
+        if (toQString(c.name) == QStringLiteral("Image%1").arg(k))
+            return toQString(c.description);
+    return {};
+}
+
 QString cellName(std::size_t day, std::size_t meal) {
     return QStringLiteral("Label%1").arg(14 + 5 * day + meal);
 }
@@ -152,6 +169,12 @@ class TeachingTest : public GuiTest {
     void promptForgetsTheChoice();
     void focusOnArrival_data();
     void focusOnArrival();
+    void arrowsBrowseBeforeChoosing_data();
+    void arrowsBrowseBeforeChoosing();
+    void entriesHeardWithTheirPlace_data();
+    void entriesHeardWithTheirPlace();
+    void choiceGoesByPlaceNotText_data();
+    void choiceGoesByPlaceNotText();
 
     void pyramidStates_data();
     void pyramidStates();
@@ -160,6 +183,8 @@ class TeachingTest : public GuiTest {
     void levelTips_data();
     void levelTips();
     void levelTipFollowsEveryMove();
+    void pyramidSaysWhatAppears_data();
+    void pyramidSaysWhatAppears();
 
     void choosingAMenuShowsItsWeek_data();
     void choosingAMenuShowsItsWeek();
@@ -170,6 +195,7 @@ class TeachingTest : public GuiTest {
     void promptBackOnlyOverBareBackground_data();
     void promptBackOnlyOverBareBackground();
     void returningShowsTheLastAdvice();
+    void adviceSaidOnceAfterTheChoice();
 
   private:
     screens::Screen& screen(Teaching which);
@@ -230,11 +256,17 @@ bool TeachingTest::choose(Teaching which, Way way, int entry) {
             return false;
         break;
     case Way::ClosedBoxDown:
-        QTest::keyClick(list, Qt::Key_Down);
+    case Way::ClosedBoxUp: {
+        // The arrow opens the closed list, the same arrow moves to the next entry and Enter
+        // takes it.
+        const Qt::Key arrow = way == Way::ClosedBoxDown ? Qt::Key_Down : Qt::Key_Up;
+        QTest::keyClick(list, arrow);
+        if (!QTest::qWaitForWindowExposed(list->view()->window()))
+            return false;
+        QTest::keyClick(list->view(), arrow);
+        QTest::keyClick(list->view(), Qt::Key_Return);
         break;
-    case Way::ClosedBoxUp:
-        QTest::keyClick(list, Qt::Key_Up);
-        break;
+    }
     }
     return which != Teaching::Menus ||
            QTest::qWaitForWindowExposed(&shell().page<screens::Form6>());
@@ -487,6 +519,115 @@ void TeachingTest::promptForgetsTheChoice() {
         QCOMPARE(find<QLabel>(&shell().page<screens::Form5>(), "Label2")->text(), first);
 }
 
+// --- Browsing a list ------------------------------------------------------------------
+
+void TeachingTest::arrowsBrowseBeforeChoosing_data() {
+    QTest::addColumn<Teaching>("which");
+    QTest::addColumn<int>("before"); // an entry chosen first, or -1
+    QTest::addColumn<int>("arrow");  // the key that opens the closed list
+
+    QTest::newRow("menus: Down at the prompt") << Teaching::Menus << -1 << int(Qt::Key_Down);
+    QTest::newRow("menus: Up at the prompt") << Teaching::Menus << -1 << int(Qt::Key_Up);
+    QTest::newRow("health: Down at the prompt") << Teaching::Health << -1 << int(Qt::Key_Down);
+    QTest::newRow("health: Down after ΦΥΣΙΟΛΟΓΙΚΟΣ") << Teaching::Health << 1 << int(Qt::Key_Down);
+    QTest::newRow("health: Up after ΦΥΣΙΟΛΟΓΙΚΟΣ") << Teaching::Health << 1 << int(Qt::Key_Up);
+    QTest::newRow("health: Up after the last") << Teaching::Health << 5 << int(Qt::Key_Up);
+}
+
+void TeachingTest::arrowsBrowseBeforeChoosing() {
+    QFETCH(Teaching, which);
+    QFETCH(int, before);
+    QFETCH(int, arrow);
+
+    QVERIFY(open(which));
+    if (before >= 0)
+        QVERIFY(choose(which, Way::MousePick, before));
+    ChoiceList* list = listOf(which);
+    const QString beforeAdvice = lastAnnounced(list);
+    const QStringList shown = snapshot(&screen(which));
+
+    // The arrow opens the list, the arrows move through it: nothing is chosen yet.
+    QTest::keyClick(list, Qt::Key(arrow));
+    QAbstractItemView* entries = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(entries->window()));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down})
+        QTest::keyClick(entries, key);
+    QVERIFY(entries->isVisible());
+    QCOMPARE(snapshot(&screen(which)), shown);
+    QCOMPARE(lastAnnounced(list), beforeAdvice);
+
+    // Escape closes it without choosing.
+    QTest::keyClick(entries, Qt::Key_Escape);
+    QTRY_VERIFY(!entries->isVisible());
+    QCOMPARE(snapshot(&screen(which)), shown);
+    QCOMPARE(list->currentIndex(), before);
+    QCOMPARE(lastAnnounced(list), beforeAdvice);
+}
+
+void TeachingTest::entriesHeardWithTheirPlace_data() {
+    QTest::addColumn<Teaching>("which");
+    QTest::addColumn<QStringList>("heard");
+
+    // The titles' Latin "Y" is heard as the Greek letter it stands for.
+    QStringList menus;
+    const QStringList titles = menuTitles();
+    for (int i = 0; i < titles.size(); ++i)
+        menus << QString(titles[i]).replace(u'Y', u'Υ') + QStringLiteral(", %1 από 11").arg(i + 1);
+    QStringList types;
+    const QStringList labels = bodyTypes();
+    for (int i = 0; i < labels.size(); ++i)
+        types << labels[i] + QStringLiteral(", %1 από 6").arg(i + 1);
+    QTest::newRow("suggested menus") << Teaching::Menus << menus;
+    QTest::newRow("health problems") << Teaching::Health << types;
+}
+
+void TeachingTest::entriesHeardWithTheirPlace() {
+    QFETCH(Teaching, which);
+    QFETCH(QStringList, heard);
+
+    QVERIFY(open(which));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(listOf(which));
+    QAccessibleInterface* entries = nullptr;
+    for (int i = 0; i < box->childCount() && !entries; ++i)
+        if (box->child(i)->role() == QAccessible::List)
+            entries = box->child(i);
+    QVERIFY(entries);
+    QStringList names;
+    for (int i = 0; i < entries->childCount(); ++i)
+        names << entries->child(i)->text(QAccessible::Name);
+    QCOMPARE(names, heard);
+    // What is drawn stays as it was.
+    QCOMPARE(listOf(which)->itemText(0),
+             (which == Teaching::Menus ? menuTitles() : bodyTypes())[0]);
+}
+
+void TeachingTest::choiceGoesByPlaceNotText_data() {
+    QTest::addColumn<Teaching>("which");
+    QTest::addColumn<int>("entry");
+
+    QTest::newRow("suggested menus, the fourth") << Teaching::Menus << 3;
+    QTest::newRow("health problems, the fifth") << Teaching::Health << 4;
+}
+
+void TeachingTest::choiceGoesByPlaceNotText() {
+    QFETCH(Teaching, which);
+    QFETCH(int, entry);
+
+    QVERIFY(open(which));
+    // Whatever the entries say, the entry in the fourth place is the fourth menu.
+    ChoiceList* list = listOf(which);
+    for (int i = 0; i < list->count(); ++i)
+        list->setItemText(i, QStringLiteral("ΑΛΛΟ %1").arg(i));
+    QVERIFY(choose(which, Way::MousePick, entry));
+    const auto at = static_cast<std::size_t>(entry);
+    if (which == Teaching::Menus)
+        QCOMPARE(shell().page<screens::Form6>().windowTitle(),
+                 toQString(kalozon::MenuCatalogue()[at].Title));
+    else
+        QCOMPARE(find<QLabel>(&shell().page<screens::Form5>(), "Label3")->text(),
+                 toQString(kalozon::HealthAdviceCatalogue()[at].RiskText));
+}
+
 // --- What all three screens share ------------------------------------------------------
 
 void TeachingTest::focusOnArrival_data() {
@@ -642,6 +783,29 @@ void TeachingTest::levelTipFollowsEveryMove() {
     QCOMPARE(level(1)->toolTip(), QString());
     hover(level(2));
     QCOMPARE(level(2)->toolTip(), InviteUpper);
+}
+
+void TeachingTest::pyramidSaysWhatAppears_data() {
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QString>("said"); // what was announced last
+
+    const QString complete = QStringLiteral("Η πυραμίδα είναι πλήρης");
+    QTest::newRow("on arrival: nothing") << QList<int>{} << QString();
+    QTest::newRow("the base") << QList<int>{0} << levelDescription(1);
+    QTest::newRow("the fifth level") << QList<int>{0, 1, 2, 3, 4} << levelDescription(5);
+    QTest::newRow("the apex: the pyramid is complete")
+        << QList<int>{0, 1, 2, 3, 4, 5} << levelDescription(6) + QStringLiteral(". ") + complete;
+    QTest::newRow("a lower level again says nothing new")
+        << QList<int>{0, 1, 2, 1} << levelDescription(3);
+}
+
+void TeachingTest::pyramidSaysWhatAppears() {
+    QFETCH(QList<int>, steps);
+    QFETCH(QString, said);
+
+    QVERIFY(open(Teaching::Menus));
+    climb(steps);
+    QCOMPARE(lastAnnounced(&shell().page<screens::Form4>()), said);
 }
 
 // --- The weekly menu ------------------------------------------------------------------
@@ -810,6 +974,27 @@ void TeachingTest::returningShowsTheLastAdvice() {
     QCOMPARE(find<QLabel>(health, "Label3")->text(), toQString(advice.RiskText));
     QCOMPARE(find<QLabel>(health, "Label4")->text(), toQString(advice.DetailText));
     QCOMPARE(listOf(Teaching::Health)->count(), static_cast<int>(kalozon::AdviceCount));
+}
+
+void TeachingTest::adviceSaidOnceAfterTheChoice() {
+    QVERIFY(open(Teaching::Health));
+    ChoiceList* list = listOf(Teaching::Health);
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(QTest::qWaitForWindowExposed(list->view()->window()));
+    // Down to the fourth entry and back up to the first, nothing said on the way.
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up,
+                              Qt::Key_Up, Qt::Key_Up})
+        QTest::keyClick(list->view(), key);
+    QCOMPARE(lastAnnounced(list), QString());
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    // Said with a space after each full stop, as a sentence ends.
+    const kalozon::HealthAdvice& advice = kalozon::HealthAdviceCatalogue()[0];
+    const QString said = lastAnnounced(list);
+    QVERIFY2(said.contains(
+                 QString(toQString(advice.RiskText))
+                     .replace(QStringLiteral("σας.Πιθανότατα"), QStringLiteral("σας. Πιθανότατα"))),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("σας.Πιθανότατα")), qPrintable(said));
 }
 
 QTEST_MAIN(TeachingTest)

@@ -11,6 +11,7 @@
 #include "screens/pages/form6.h"
 #include "screens/pages/form7.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -77,12 +78,15 @@ int main(int argc, char** argv) {
         menus.findChild<QWidget*>(QStringLiteral("Image%1").arg(k))->show();
     save(menus, out, QStringLiteral("form4"));
 
-    // The fifth body type, ΠΑΧΥΣΑΡΚΟΣ, chosen with the arrow key as a user would: its heading
-    // and both advice texts on view.
+    // The fifth body type, ΠΑΧΥΣΑΡΚΟΣ, chosen with the arrow keys as a user would (Down opens
+    // the list, five more reach the entry, Enter takes it): its heading and both advice texts
+    // on view.
     screens::Form5& health = onView<screens::Form5>(shell);
-    for (int step = 0; step < 5; ++step) {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(health.findChild<QComboBox*>(QStringLiteral("Combo1")), &down);
+    auto* types = health.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    for (int step = 0; step <= 6; ++step) {
+        const Qt::Key key = step < 6 ? Qt::Key_Down : Qt::Key_Return;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(step == 0 ? static_cast<QWidget*>(types) : types->view(), &press);
     }
     save(health, out, QStringLiteral("form5"));
 
