@@ -94,7 +94,7 @@ Form4::Form4(Host& owner) : Screen(owner, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ"
             [this] { host().move(*this, host().page(ScreenId::Form3)); });
     makeExitButton(u"Command3");
 
-    // Load step.
+    // As the page first shows itself: the pyramid not begun, the list offering every menu.
     m_box->show();
     m_start->setEnabled(true);
     QStringList titles;

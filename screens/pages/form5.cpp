@@ -56,7 +56,7 @@ Form5::Form5(Host& owner) : Screen(owner, u"ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ Υ
             [this] { host().move(*this, host().page(ScreenId::Form3)); });
     makeExitButton(u"Command3");
 
-    // Load step: the six labels in catalogue order.
+    // The list offers the six body categories in the catalogue's order.
     QStringList labels;
     for (const kalozon::HealthAdvice& advice : kalozon::HealthAdviceCatalogue())
         labels << toQString(advice.CategoryLabel);
