@@ -7,7 +7,8 @@ namespace screens {
 
 AccessibleList::AccessibleList(QListView* view)
     : QAccessibleWidget(view, QAccessible::List),
-      m_nowhere(std::make_unique<AccessibleEntry>(view, QModelIndex())) {}
+      m_nowhere(
+          QAccessible::registerAccessibleInterface(new AccessibleEntry(view, QModelIndex()))) {}
 
 AccessibleList::~AccessibleList() {
     forgetEntries();
@@ -73,9 +74,9 @@ QAccessibleInterface* AccessibleList::focusChild() const {
 
 QAccessibleInterface* AccessibleList::cellAt(int row, int column) const {
     if (column != 0)
-        return m_nowhere.get();
+        return QAccessible::accessibleInterface(m_nowhere);
     QAccessibleInterface* item = child(row);
-    return item ? item : m_nowhere.get();
+    return item ? item : QAccessible::accessibleInterface(m_nowhere);
 }
 
 int AccessibleList::selectedCellCount() const {

@@ -61,7 +61,7 @@ class AccessibleList : public QAccessibleWidget, public QAccessibleTableInterfac
     void forgetEntries() const;
 
     mutable QHash<int, QAccessible::Id> m_entries; // the rows' items told so far
-    std::unique_ptr<AccessibleEntry> m_nowhere;    // the answer out of range
+    QAccessible::Id m_nowhere;                     // the answer out of range, the cache's
 };
 
 /// An entry of the open list, or (of an invalid index) the cell of no row and no column.

@@ -1,6 +1,7 @@
 #include "screens/kit/accessible_text.h"
 
 #include "screens/kit/readable_text.h"
+#include "screens/kit/spoken.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -37,9 +38,16 @@ QLineEdit* AccessibleText::edit() const {
     return static_cast<QLineEdit*>(widget());
 }
 
+QString AccessibleText::heard() const {
+    // Only a form of the same length: every offset a reader has stands for the same character.
+    const QString shown = edit()->text();
+    QString spoken = spokenForm(shown);
+    return spoken.size() == shown.size() ? spoken : shown;
+}
+
 QString AccessibleText::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value)
-        return edit()->text();
+        return heard();
     return QAccessibleWidget::text(kind);
 }
 
@@ -112,26 +120,26 @@ void AccessibleText::setCursorPosition(int position) {
 }
 
 QString AccessibleText::text(int startOffset, int endOffset) const {
-    return ReadableText(edit()->text()).slice(startOffset, endOffset);
+    return ReadableText(heard()).slice(startOffset, endOffset);
 }
 
 QString AccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
-    const ReadableText text(edit()->text());
+    const ReadableText text(heard());
     const int at = place(text, offset);
     return answer(text, text.before(at, boundaryType), startOffset, endOffset);
 }
 
 QString AccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const {
-    const ReadableText text(edit()->text());
+    const ReadableText text(heard());
     const int at = place(text, offset);
     return answer(text, text.after(at, boundaryType), startOffset, endOffset);
 }
 
 QString AccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                      int* startOffset, int* endOffset) const {
-    const ReadableText text(edit()->text());
+    const ReadableText text(heard());
     const int at = place(text, offset);
     return answer(text, text.at(at, boundaryType), startOffset, endOffset);
 }

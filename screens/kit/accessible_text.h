@@ -58,6 +58,9 @@ class AccessibleText : public QAccessibleWidget,
 
   private:
     QLineEdit* edit() const;
+    /// The box's text as a reader should say it ("ΜΕΝΟΥ" with a Greek Υ), where that form has
+    /// as many characters as the text shown.
+    QString heard() const;
     /// The character `offset` stands for in `text`.
     int place(const ReadableText& text, int offset) const;
 };

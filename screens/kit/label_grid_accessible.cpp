@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPointer>
+#include <QWindow>
 
 namespace screens {
 namespace {
@@ -13,11 +15,60 @@ LabelGrid* gridOf(const QObject* object) {
     return object && object->parent() ? qobject_cast<LabelGrid*>(object->parent()) : nullptr;
 }
 
+/// The answer to a cell asked out of range: a cell of no row and no column in the grid. Qt
+/// 6.4's AT-SPI bridge reads through the cell a table gives for any row and column a client
+/// names (Table.GetRowExtentAt, …), so a null there would end the program.
+class NoCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+  public:
+    explicit NoCell(QWidget* grid) : m_grid(grid) {}
+
+    bool isValid() const override { return m_grid; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return m_grid ? QAccessible::queryAccessibleInterface(m_grid) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    int columnExtent() const override { return 0; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    int columnIndex() const override { return -1; }
+    int rowExtent() const override { return 0; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int rowIndex() const override { return -1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+  private:
+    QPointer<QWidget> m_grid;
+};
+
 /// The grid as a table: its cells are its children, row by row, and each row and column has
 /// its heading label. While the grid has the focus, its current cell is the one selected.
+/// Every row and column asked has an answer, in range or not.
 class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
-    explicit GridInterface(LabelGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    // The cell of no row is the accessibility cache's, as every interface a reader was told of.
+    explicit GridInterface(LabelGrid* grid)
+        : QAccessibleWidget(grid, QAccessible::Table),
+          m_nowhere(QAccessible::registerAccessibleInterface(new NoCell(grid))) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface)
@@ -38,8 +89,8 @@ class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-            return nullptr;
+        if (!inRange(row, rowCount()) || !inRange(column, columnCount()))
+            return QAccessible::accessibleInterface(m_nowhere);
         return QAccessible::queryAccessibleInterface(grid()->cell(row, column));
     }
     int selectedCellCount() const override { return grid()->hasFocus() ? 1 : 0; }
@@ -49,9 +100,11 @@ class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface
         return {cellAt(grid()->currentRow(), grid()->currentColumn())};
     }
     QString columnDescription(int column) const override {
-        return grid()->columnHead(column)->text();
+        return inRange(column, columnCount()) ? grid()->columnHead(column)->text() : QString();
     }
-    QString rowDescription(int row) const override { return grid()->rowHead(row)->text(); }
+    QString rowDescription(int row) const override {
+        return inRange(row, rowCount()) ? grid()->rowHead(row)->text() : QString();
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return grid()->columnCount(); }
@@ -69,6 +122,9 @@ class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface
 
   private:
     LabelGrid* grid() const { return static_cast<LabelGrid*>(widget()); }
+    static bool inRange(int at, int count) { return at >= 0 && at < count; }
+
+    QAccessible::Id m_nowhere;
 };
 
 /// A cell of the grid, named by both its headings and its text; it has the focus, and is

@@ -421,11 +421,12 @@ class Walk:
         self.program.send(button.path, ATSPI + "Action", "DoAction", "i", (0,))
 
     def choose_first(self):
-        """Down on the closed drop-down list chooses its first entry."""
+        """Down opens the closed drop-down list, Down again comes to its first entry, and
+        Return chooses it."""
         box = self.find(ROLE_COMBO_BOX)
         box.ask("Component", "GrabFocus")
         time.sleep(0.3)
-        os.system("xdotool key --delay 80 Down")
+        os.system("xdotool key --delay 80 Down Down Return")
 
     def dialog(self):
         until = time.monotonic() + 15

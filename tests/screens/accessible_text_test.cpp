@@ -8,6 +8,7 @@
 #include "gui_test.h"
 #include "screen_test_support.h"
 #include "screens/kit/choice_list.h"
+#include "screens/kit/spoken.h"
 #include "screens/pages/form1.h"
 #include "screens/pages/form2.h"
 #include "screens/pages/form4.h"
@@ -302,7 +303,10 @@ void AccessibleTextTest::listAnswersEveryCell() {
         QAccessibleInterface* cell = table->cellAt(row, 0);
         QVERIFY(cell && cell->tableCellInterface());
         QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
-        QCOMPARE(cell->text(QAccessible::Name), list->itemText(row));
+        // The entry as it is heard, with its place in the list.
+        QVERIFY(cell->text(QAccessible::Name).startsWith(screens::spokenForm(list->itemText(row))));
+        QVERIFY(cell->text(QAccessible::Name)
+                    .endsWith(QStringLiteral(", %1 από %2").arg(row + 1).arg(entries)));
         QCOMPARE(open->indexOfChild(cell), row);
         QCOMPARE(open->child(row), cell);
     }
