@@ -1,6 +1,7 @@
 #include "screens/frame/shell.h"
 
 #include "screens/kit/accessibility.h"
+#include "screens/kit/spoken.h"
 #include "screens/kit/typeface.h"
 
 #include <QAccessible>
@@ -203,7 +204,9 @@ void Shell::move(Screen& from, Screen& to) {
 
 void Shell::showCaption(const QString& caption) {
     m_window->setWindowTitle(caption);
-    // A screen reader announces the frame's new name as it announces a new window.
+    // The title bar shows the caption as drawn; a screen reader says it as meant ("ΜΕΝΟΥ"
+    // with a Greek Υ), and announces the frame's new name as it announces a new window.
+    m_window->setAccessibleName(spokenForm(caption));
     QAccessibleEvent named(m_window.get(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
 }
