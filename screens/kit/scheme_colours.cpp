@@ -76,20 +76,24 @@ QPalette laidOutColours() {
 QColor textColour(const Look& look, const QPalette& scheme, QPalette::ColorGroup group,
                   const QColor& ground) {
     const QColor text = look.text(scheme, group);
-    // A pair all the desktop's or all the layout's was chosen together; a disabled control's
-    // text is meant to recede.
-    if (Look::fromDesktop(look.fore) == Look::fromDesktop(look.back) || group == QPalette::Disabled)
+    // A pair the layout fixes was chosen together, and the desktop has no say in it.
+    if (!Look::fromDesktop(look.fore) && !Look::fromDesktop(look.back))
         return text;
     // It reads, or reads as well as in the colours the screens were laid out in: on a light
-    // desktop every text keeps its colour.
+    // desktop every text keeps its colour. A scheme's own pair may fall short too (white
+    // on the mid grey of a high-contrast scheme's workspace). A greyed text recedes by its
+    // shade, yet is read all the same.
     const QPalette laidOut = laidOutColours();
+    const bool greyed = group == QPalette::Disabled;
     const double enough =
-        std::min(TextContrast, contrast(look.text(laidOut, group), look.ground(laidOut)));
+        greyed ? TextContrast
+               : std::min(TextContrast, contrast(look.text(laidOut, group), look.ground(laidOut)));
     if (contrast(text, ground) >= enough)
         return text;
-    // The desktop's text colour gives way to black or white; the layout's own keeps its hue.
-    return Look::fromDesktop(look.fore) ? blackOrWhite(ground)
-                                        : shadeStandingOut(text, {ground}, TextContrast);
+    // The desktop's text colour gives way to black or white; the layout's own, and a greyed
+    // text, keep their hue.
+    return Look::fromDesktop(look.fore) && !greyed ? blackOrWhite(ground)
+                                                   : shadeStandingOut(text, {ground}, TextContrast);
 }
 
 void paint(QWidget* w, const Look& look) {

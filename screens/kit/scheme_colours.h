@@ -2,8 +2,7 @@
 
 // The colours of the controls, which follow the desktop's colour scheme: a control's colour is
 // either fixed or one of the scheme's, taken again whenever the scheme changes, and a text
-// whose colour and ground come one from the scheme, one fixed, gives way where it would not
-// read on its ground.
+// that the scheme has a say in gives way where it would not read on its ground.
 
 #include <QColor>
 #include <QPalette>
@@ -38,11 +37,11 @@ enum class ColouredPart { Screen, Field, Control };
 
 /// Gives `w`, a `part`, the colours `back` behind it and `fore` for its text. Colours of the
 /// desktop's scheme are taken again whenever the scheme changes while the program runs (light
-/// to dark, say); fixed colours stay. Where one of the two is the desktop's and the other
-/// fixed, the text reads on its ground (4.5:1) whatever the scheme: a text in the desktop's
-/// colour that would not is written in black or white, a text of fixed colour on a ground of
-/// the desktop's is made darker or lighter. A text that reads no worse than in Qt's own light
-/// colours, in which the screens were laid out, keeps its colour.
+/// to dark, say); fixed colours stay. Unless both are fixed, the text reads on its ground
+/// (4.5:1) whatever the scheme: a text in the desktop's colour that would not is written in
+/// black or white, a text of fixed colour is made darker or lighter, and a greyed text keeps
+/// its grey, darker or lighter. A text that reads no worse than in Qt's own light colours, in
+/// which the screens were laid out, keeps its colour; so does a greyed text that reads.
 void applyColours(QWidget* w, ColouredPart part, Colour back, Colour fore);
 
 /// Gives a screen its background colour, which follows the desktop's scheme as
