@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace screens {
 namespace {
@@ -204,11 +205,41 @@ void Form2::compute() {
         for (const auto message : verdict.Messages)
             host().dialogs().inform(this, toQString(kalozon::messages::ErrorTitle),
                                     toQString(message));
+        // The person is led back to what the first message is about, ready to put it right.
+        m_texts[fieldAtFault(texts, verdict, format)]->setFocus(Qt::OtherFocusReason);
         return;
     }
     Form3& results = host().page<Form3>();
     host().move(*this, results);
     results.showResults(person, kalozon::ComputeHealthResults(person), format);
+}
+
+Form2::Field Form2::fieldAtFault(const kalozon::PersonalTexts& texts,
+                                 const kalozon::ValidationResult& verdict,
+                                 kalozon::NumberFormat format) {
+    switch (verdict.Kind) {
+    case kalozon::ValidationKind::NotNumeric:
+        // The first box, down the screen, whose text is not a number.
+        for (const auto& [field, text] :
+             {std::pair{Weight, &texts.Weight}, std::pair{Height, &texts.Height},
+              std::pair{Age, &texts.Age}, std::pair{Activity, &texts.Activity}})
+            if (!kalozon::IsNumeric(*text, format))
+                return field;
+        break;
+    case kalozon::ValidationKind::OutOfRange:
+        // The field the first range message names.
+        for (const auto& [field, message] :
+             {std::pair{Weight, kalozon::messages::Weight},
+              std::pair{Height, kalozon::messages::Height}, std::pair{Age, kalozon::messages::Age},
+              std::pair{Activity, kalozon::messages::Activity}})
+            if (verdict.Messages.front() == message)
+                return field;
+        break;
+    case kalozon::ValidationKind::AllZero:
+    case kalozon::ValidationKind::Valid:
+        break;
+    }
+    return Weight;
 }
 
 void Form2::arrivedFrom(ScreenId from) {
