@@ -12,6 +12,9 @@ class Form7 : public Screen {
     explicit Form7(Host& owner);
     static ControlTable table();
 
+    /// Every text of the credits is said, once, in order.
+    void arrivedFrom(ScreenId from) override;
+
   protected:
     void closeRequested() override;
 };

@@ -70,6 +70,7 @@ class AccessibilityTest : public GuiTest {
     void pressOfferedWhileALevelInvites();
     void pressRevealsTheWholePyramid();
     void pressNoLongerOfferedDoesNothing();
+    void creditsSaidInFullOnArrival();
 
   private:
     screens::Screen& screen(int number);
@@ -355,6 +356,28 @@ void AccessibilityTest::pressNoLongerOfferedDoesNothing() {
     for (const int k : {1, 3, 6, 7})
         act(level(k), QAccessibleActionInterface::pressAction());
     QCOMPARE(shownLevels(), before);
+}
+
+void AccessibilityTest::creditsSaidInFullOnArrival() {
+    shell().move(shell().page<screens::Form3>(), shell().page<screens::Form7>());
+    screens::Screen& credits = screen(7);
+    QVERIFY(credits.isVisible());
+    // Every text once, in the order of the page, the short ones and the repeated ones too.
+    const QString said = lastAnnouncement(shell().window());
+    qsizetype from = 0;
+    for (const screens::Control& c : tableOf(7)) {
+        if (c.kind != screens::Kind::Label)
+            continue;
+        const QString text = toQString(c.caption).simplified();
+        const qsizetype at = said.indexOf(text, from);
+        QVERIFY2(at >= 0, qPrintable(text + " after: " + said.mid(from)));
+        from = at + text.size();
+        // None is read again among the page's loose labels; the larger texts are headings.
+        QAccessibleInterface* label = reader(find(&credits, qPrintable(toQString(c.name))));
+        QCOMPARE(label->text(QAccessible::Name), toQString(c.caption));
+        QCOMPARE(label->role(), c.font.points > 12 ? QAccessible::Heading : QAccessible::Paragraph);
+    }
+    QCOMPARE(said.count(QStringLiteral("ΠΑΡΑΤΗΡΗΣΗ !!!")), 1);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -12,7 +12,6 @@
 #include "screens/printing/report.h"
 #include "screens/printing/scale_drawing.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -432,7 +431,6 @@ class PrintingTest : public GuiTest {
     screens::Form3* enterData(const QStringList& values, bool woman = false);
     screens::Form6* showWeek(const QString& title);
     QMenu* rightClick(QWidget* screen, const char* over);
-    QString lastAnnouncement();
     void saveThroughMenu(QWidget* screen, const QString& path);
     void checkResults(const QString& pdf, const QStringList& expected);
     void checkWeek(const QString& pdf, const QString& title);
@@ -500,16 +498,6 @@ screens::Form6* PrintingTest::showWeek(const QString& title) {
     if (!QTest::qWaitForWindowExposed(week))
         qWarning("the weekly-menu screen did not show");
     return week;
-}
-
-/// What the program last told screen readers without moving the focus: the name of the
-/// window's notification.
-QString PrintingTest::lastAnnouncement() {
-    for (QWidget* w : shell().window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(w);
-            told && told->role() == QAccessible::Notification)
-            return told->text(QAccessible::Name);
-    return {};
 }
 
 /// Right-clicks the control named `over` (the bare background when null) through the
@@ -644,7 +632,7 @@ void PrintingTest::resultsOnPaper() {
     QVERIFY2(program().dialogs.informed.isEmpty(),
              qPrintable(program().dialogs.informed.join(u'\n')));
     // Nothing shows that the file was written: a screen reader is told, by its name.
-    QCOMPARE(lastAnnouncement(),
+    QCOMPARE(lastAnnouncement(shell().window()),
              QStringLiteral("Το αρχείο «results.pdf» αποθηκεύτηκε στο φάκελο «%1».")
                  .arg(QDir::toNativeSeparators(m_out->path())));
     // The data as read, under the heading, then the lines.
