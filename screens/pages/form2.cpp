@@ -173,6 +173,15 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
         m_headings[f]->setBuddy(m_texts[f]);
         m_texts[f]->setAccessibleDescription(hints[f]->text());
     }
+    // So is each sex button, by the hint beside them. A hint, and the legend, which is
+    // announced as it appears, are paragraphs to screen readers: said with what they are
+    // about, never again among the page's loose labels, as the focus comes back from a
+    // message box.
+    auto* sexHint = control<QLabel>(u"Label11");
+    for (QRadioButton* option : {man, m_woman})
+        option->setAccessibleDescription(sexHint->text());
+    for (QLabel* hint : {hints[0], hints[1], hints[2], hints[3], sexHint, m_legend})
+        presentAsText(hint, hint->text(), false);
     // The heading ΦΥΛΟ names the checked button for screen readers, the one the Tab key
     // reaches, however it came to be checked.
     auto* sex = control<QLabel>(u"Label8");

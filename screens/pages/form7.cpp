@@ -3,6 +3,7 @@
 #include "screens/kit/accessibility.h"
 #include "screens/pages/host.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QStringList>
 
@@ -103,6 +104,21 @@ Form7::Form7(Host& owner) : Screen(owner, u"ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙ�
 }
 
 void Form7::arrivedFrom(ScreenId) {
+    // Left through the exit question, the window is active again only once its box has gone:
+    // the credits are said after a screen reader has said where the focus is.
+    m_toSay = true;
+    if (window()->isActiveWindow())
+        sayCredits();
+}
+
+void Form7::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && m_toSay && window()->isActiveWindow())
+        sayCredits();
+    Screen::changeEvent(event);
+}
+
+void Form7::sayCredits() {
+    m_toSay = false;
     QStringList texts;
     for (const Control& c : Controls)
         if (c.kind == Kind::Label) {

@@ -17,6 +17,13 @@ class Form7 : public Screen {
 
   protected:
     void closeRequested() override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    /// Tells screen readers every text of the page, in order.
+    void sayCredits();
+
+    bool m_toSay = false; // the credits are said once the window is active
 };
 
 } // namespace screens

@@ -121,7 +121,8 @@ not_said_since() {
 }
 
 # In the height box, holding 175: a height out of range is refused, and after the message the
-# focus is back in the height box, which is said with its name; then 175 again.
+# focus is back in the height box, which is said with its name and range, the rest of the page
+# not read again; then 175 again.
 reader_error_leads_back() {
   press ctrl+a
   typed 17
@@ -132,8 +133,10 @@ reader_error_leads_back() {
   hear 'OK push button'
   local before=$heard
   press Return
-  hear 'ΥΨΟΣ text'
+  hear 'ΥΨΟΣ text' 'Δώστε το ύψος σας από 100 εκ. έως  220 εκ.'
+  sleep 2
   measured 'after the error box' "$before"
+  not_said_since "$before" 'Δώστε την ηλικία σας'
   press ctrl+a
   typed 175
 }
@@ -143,10 +146,16 @@ reader_error_leads_back() {
 # the focus is back where it was.
 reader_pdf_saved() {
   press shift+F10
-  # The menu opens without a word (Qt 6.4 tells Orca nothing of its popup): keys by heart.
+  # The menu opens without a word (Qt 6.4 tells Orca nothing of its popup); its entries are
+  # said as the arrows reach them.
   sleep 1
-  press Down Down Return
+  press Down
+  hear 'Εκτύπωση…'
+  press Down
+  hear 'Αποθήκευση ως PDF…'
+  press Return
   hear 'Αποθήκευση ως PDF'
+  sleep 1
   press Return
   hear 'αποθηκεύτηκε στο φάκελο'
   ls "$HOME"/*.pdf >/dev/null 2>&1 || { echo "FAIL no PDF file was written in $HOME"; exit 1; }
@@ -178,8 +187,7 @@ hear ' Συνέχεια push button'
 
 # Data entry: the page's name, the hints read with it, the sex buttons' group.
 press space
-hear 'ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ panel' 'Δώστε το βάρος σας από 30 έως 300 κιλά' \
-  'ΦΥΛΟ' 'Άνδρας'
+hear 'ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ panel' 'ΦΥΛΟ' 'Άνδρας' 'Δώστε το φύλο σας'
 press Down
 hear 'Γυναίκα'
 # Each box, empty, with its field's name and range; the activity legend as it appears.

@@ -18,9 +18,11 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using namespace testing_support;
 using screens::toQString;
@@ -71,6 +73,7 @@ class AccessibilityTest : public GuiTest {
     void pressRevealsTheWholePyramid();
     void pressNoLongerOfferedDoesNothing();
     void creditsSaidInFullOnArrival();
+    void hintsSaidWithWhatTheyAreAbout();
 
   private:
     screens::Screen& screen(int number);
@@ -232,9 +235,9 @@ void AccessibilityTest::fieldsTiedToTheirHeadings_data() {
                            << "Δώστε μια δραστηριότητα από 1 - 5";
     // The Tab key reaches the checked button of the two.
     QTest::newRow("Option1, checked from the start") << "Option1" << false << "ΦΥΛΟ"
-                                                     << "";
+                                                     << "Δώστε το φύλο σας";
     QTest::newRow("Option2, once a reader has checked it") << "Option2" << true << "ΦΥΛΟ"
-                                                           << "";
+                                                           << "Δώστε το φύλο σας";
 }
 
 void AccessibilityTest::fieldsTiedToTheirHeadings() {
@@ -378,6 +381,18 @@ void AccessibilityTest::creditsSaidInFullOnArrival() {
         QCOMPARE(label->role(), c.font.points > 12 ? QAccessible::Heading : QAccessible::Paragraph);
     }
     QCOMPARE(said.count(QStringLiteral("ΠΑΡΑΤΗΡΗΣΗ !!!")), 1);
+}
+
+void AccessibilityTest::hintsSaidWithWhatTheyAreAbout() {
+    screens::Screen& entry = screen(2);
+    // The hints describe the boxes and the sex buttons (fieldsTiedToTheirHeadings); they,
+    // like the legend, are not among the page's loose labels, read again whenever the focus
+    // comes back into the page.
+    for (const char* hint : {"Label5", "Label6", "Label7", "Label9", "Label11", "Label12"}) {
+        QAccessibleInterface* told = reader(find(&entry, hint));
+        QCOMPARE(told->role(), QAccessible::Paragraph);
+        QCOMPARE(told->text(QAccessible::Name), find<QLabel>(&entry, hint)->text());
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)
