@@ -109,6 +109,15 @@ typed() { xdotool type --delay 80 "$1"; }
 
 # said_since N: the characters Orca has said after the first N utterances, all counted.
 said_since() { utterances | tail -n +"$(($1 + 1))" | tr -d '\n' | wc -m; }
+# said_within SECONDS TEXT: whether Orca says TEXT after what was heard, within SECONDS.
+said_within() {
+  local until=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$until" ]; do
+    utterances | tail -n +"$((heard + 1))" | grep -qF -- "$2" && return 0
+    sleep 0.2
+  done
+  return 1
+}
 # measured NAME N: prints what was said after the first N utterances, for the record.
 measured() { echo "MEASURE $1: $(said_since "$2") characters spoken"; }
 # not_said_since N TEXT: fails when Orca said TEXT after the first N utterances.
@@ -145,11 +154,18 @@ reader_error_leads_back() {
 # the save dialog taking the name it proposes; the file is said to be saved, by its name, and
 # the focus is back where it was.
 reader_pdf_saved() {
-  press shift+F10
   # The menu opens without a word (Qt 6.4 tells Orca nothing of its popup); its entries are
-  # said as the arrows reach them.
-  sleep 1
-  press Down
+  # said as the arrows reach them. A key Qt hands to Orca while Orca is busy is now and then
+  # lost on a loaded machine: the menu is asked for again, a few times at most.
+  local tries
+  for tries in 1 2 3; do
+    press shift+F10
+    sleep 1
+    press Down
+    said_within 10 'Εκτύπωση…' && break
+    press Escape
+    sleep 1
+  done
   hear 'Εκτύπωση…'
   press Down
   hear 'Αποθήκευση ως PDF…'
