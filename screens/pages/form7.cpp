@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 namespace screens {
 namespace {
@@ -108,17 +109,24 @@ void Form7::arrivedFrom(ScreenId) {
     // the credits are said after a screen reader has said where the focus is.
     m_toSay = true;
     if (window()->isActiveWindow())
-        sayCredits();
+        sayCreditsSoon();
 }
 
 void Form7::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && m_toSay && window()->isActiveWindow())
-        sayCredits();
+        sayCreditsSoon();
     Screen::changeEvent(event);
 }
 
-void Form7::sayCredits() {
+void Form7::sayCreditsSoon() {
     m_toSay = false;
+    // A screen reader hears of the window's return over its own bus, later than the program
+    // sees it; told at once, it may drop the credits while it presents the window.
+    constexpr int AfterTheWindow = 500; // milliseconds
+    QTimer::singleShot(AfterTheWindow, this, &Form7::sayCredits);
+}
+
+void Form7::sayCredits() {
     QStringList texts;
     for (const Control& c : Controls)
         if (c.kind == Kind::Label) {

@@ -20,7 +20,8 @@ class Form7 : public Screen {
     void changeEvent(QEvent* event) override;
 
   private:
-    /// Tells screen readers every text of the page, in order.
+    /// Tells screen readers every text of the page, in order, a moment from now.
+    void sayCreditsSoon();
     void sayCredits();
 
     bool m_toSay = false; // the credits are said once the window is active

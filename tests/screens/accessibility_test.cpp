@@ -366,6 +366,7 @@ void AccessibilityTest::creditsSaidInFullOnArrival() {
     screens::Screen& credits = screen(7);
     QVERIFY(credits.isVisible());
     // Every text once, in the order of the page, the short ones and the repeated ones too.
+    QTRY_VERIFY(lastAnnouncement(shell().window()).contains(QStringLiteral("ΠΑΡΑΤΗΡΗΣΗ")));
     const QString said = lastAnnouncement(shell().window());
     qsizetype from = 0;
     for (const screens::Control& c : tableOf(7)) {
