@@ -3,10 +3,8 @@
 #include "screens/kit/accessibility.h"
 #include "screens/pages/host.h"
 
-#include <QEvent>
 #include <QPushButton>
 #include <QStringList>
-#include <QTimer>
 
 namespace screens {
 namespace {
@@ -92,41 +90,22 @@ ControlTable Form7::table() {
 }
 
 Form7::Form7(Host& owner) : Screen(owner, u"ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ", Mint, Controls) {
-    // Every text is said on arrival, in full and in order (arrivedFrom); to screen readers
+    // Every text is said on arrival, in full and in order (below); to screen readers
     // the larger ones are headings, the rest paragraphs, none a loose label they would read
     // again, or in part.
     for (const Control& c : Controls)
         if (c.kind == Kind::Label)
             presentAsText(control(c.name), toQString(c.caption), c.font.points > Names.points);
     auto* end = control<QPushButton>(u"Command2");
+    // The end button, which has the focus on arrival, is described by the whole of the
+    // credits: a screen reader says them with it, once, as it says where the focus is.
+    end->setAccessibleDescription(credits());
     connect(end, &QPushButton::clicked, this, [this] { host().end(); });
     // Enter and Esc both press the end button.
     setKeyboardButtons(end, end);
 }
 
-void Form7::arrivedFrom(ScreenId) {
-    // Left through the exit question, the window is active again only once its box has gone:
-    // the credits are said after a screen reader has said where the focus is.
-    m_toSay = true;
-    if (window()->isActiveWindow())
-        sayCreditsSoon();
-}
-
-void Form7::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && m_toSay && window()->isActiveWindow())
-        sayCreditsSoon();
-    Screen::changeEvent(event);
-}
-
-void Form7::sayCreditsSoon() {
-    m_toSay = false;
-    // A screen reader hears of the window's return over its own bus, later than the program
-    // sees it; told at once, it may drop the credits while it presents the window.
-    constexpr int AfterTheWindow = 500; // milliseconds
-    QTimer::singleShot(AfterTheWindow, this, &Form7::sayCredits);
-}
-
-void Form7::sayCredits() {
+QString Form7::credits() {
     QStringList texts;
     for (const Control& c : Controls)
         if (c.kind == Kind::Label) {
@@ -134,7 +113,7 @@ void Form7::sayCredits() {
             // Each text a sentence of its own, said with a pause after it.
             texts << (text.back().isPunct() ? text : text + u'.');
         }
-    announce(this, texts.join(u' '));
+    return texts.join(u' ');
 }
 
 // Closing the credits from the frame ends the program, as its end button does.

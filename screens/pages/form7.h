@@ -12,19 +12,12 @@ class Form7 : public Screen {
     explicit Form7(Host& owner);
     static ControlTable table();
 
-    /// Every text of the credits is said, once, in order.
-    void arrivedFrom(ScreenId from) override;
-
   protected:
     void closeRequested() override;
-    void changeEvent(QEvent* event) override;
 
   private:
-    /// Tells screen readers every text of the page, in order, a moment from now.
-    void sayCreditsSoon();
-    void sayCredits();
-
-    bool m_toSay = false; // the credits are said once the window is active
+    /// Every text of the page, in order, as one text to be said.
+    static QString credits();
 };
 
 } // namespace screens

@@ -177,7 +177,8 @@ reader_pdf_saved() {
   ls "$HOME"/*.pdf >/dev/null 2>&1 || { echo "FAIL no PDF file was written in $HOME"; exit 1; }
 }
 
-# On arrival at the credits: every text, the short and the repeated ones too, once.
+# On arrival at the credits: every text, the short and the repeated ones too, once, with the
+# button that has the focus.
 reader_credits_said() {
   local arrived=$1
   hear 'ΠΛΗΡΟΦΟΡΙΕΣ ΣΧΕΤΙΚΑ ΜΕ ΤΗΝ ΕΦΑΡΜΟΓΗ' 'ΑΝΑΖΗΤΗΣΗ ΠΛΗΡΟΦΟΡΙΩΝ ΚΑΙ ΕΙΚΟΝΩΝ' \

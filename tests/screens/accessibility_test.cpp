@@ -366,8 +366,9 @@ void AccessibilityTest::creditsSaidInFullOnArrival() {
     screens::Screen& credits = screen(7);
     QVERIFY(credits.isVisible());
     // Every text once, in the order of the page, the short ones and the repeated ones too.
-    QTRY_VERIFY(lastAnnouncement(shell().window()).contains(QStringLiteral("ΠΑΡΑΤΗΡΗΣΗ")));
-    const QString said = lastAnnouncement(shell().window());
+    // With the button that has the focus on arrival.
+    QCOMPARE(QApplication::focusWidget(), find(&credits, "Command2"));
+    const QString said = reader(find(&credits, "Command2"))->text(QAccessible::Description);
     qsizetype from = 0;
     for (const screens::Control& c : tableOf(7)) {
         if (c.kind != screens::Kind::Label)
