@@ -625,7 +625,8 @@ void KeyboardTest::buttonsDescribedFromTheStart_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("tip");
 
-    for (int form = 1; form <= 7; ++form)
+    // The credits' end button is described by the credits themselves (accessibility_test).
+    for (int form = 1; form <= 6; ++form)
         for (const screens::Control& c : tableOf(form))
             if (c.kind == screens::Kind::Button)
                 QTest::addRow("Form%d.%s", form, qPrintable(toQString(c.name)))
