@@ -20,9 +20,10 @@ namespace {
 
 double desktopScale() {
     const QScreen* desktop = QGuiApplication::primaryScreen();
-    return desktop ? windowScale(desktop->availableGeometry().size(),
-                                 assumedFrame(desktop->devicePixelRatio()))
-                   : 1;
+    if (!desktop)
+        return 1;
+    const qreal ratio = desktop->devicePixelRatio();
+    return windowScale(desktop->availableGeometry().size(), assumedFrame(ratio), mostScale(ratio));
 }
 
 } // namespace
@@ -35,14 +36,20 @@ QMargins assumedFrame(qreal ratio) {
             grown(AssumedFrame.bottom())};
 }
 
-double windowScale(QSize available, QMargins frame) {
+double windowScale(QSize available, QMargins frame, double most) {
     const double width = available.width() - frame.left() - frame.right();
     const double height = available.height() - frame.top() - frame.bottom();
     const double fits = std::min(width / ClientWidth, height / ClientHeight);
-    if (fits >= 1)
-        return 1;
+    if (fits >= most)
+        return most;
     // Hundredths keep every rectangle a whole number of pixels close to its share.
     return std::max(0.01, std::floor(fits * 100) / 100);
+}
+
+double mostScale(qreal ratio) {
+    // GTK's scale is a whole number; Qt leaves it to GTK.
+    const int gtk = qEnvironmentVariableIntValue("GDK_SCALE");
+    return std::max(1.0, gtk / ratio);
 }
 
 QRect centredClient(QSize client, QRect available, QMargins frame) {
@@ -94,7 +101,9 @@ class Window : public QWidget {
     Shell& m_shell;
 };
 
-Shell::Shell(Dialogs& dialogs) : Shell(dialogs, desktopScale()) {}
+Shell::Shell(Dialogs& dialogs) : Shell(dialogs, desktopScale()) {
+    m_fitsDesktop = true;
+}
 
 Shell::Shell(Dialogs& dialogs, double scale)
     : m_scale(scale), m_window(std::make_unique<Window>(*this)),
@@ -170,9 +179,14 @@ void Shell::framed(QMargins frame) {
     if (!desktop || m_ending)
         return;
     const QRect available = desktop->availableGeometry();
-    if (available.contains(m_window->geometry().marginsAdded(frame)))
+    // The frame assumed at the start may be larger than the real one, as where the manager
+    // draws its frame in device pixels on a dense desktop: the window then grows to the
+    // largest scale that fits.
+    const double most = m_fitsDesktop ? mostScale(desktop->devicePixelRatio()) : m_scale.factor();
+    const double fits = windowScale(available.size(), frame, most);
+    if (fits == m_scale.factor() && available.contains(m_window->geometry().marginsAdded(frame)))
         return;
-    if (const double fits = windowScale(available.size(), frame); fits < m_scale.factor())
+    if (fits != m_scale.factor())
         drawAt(Scale(fits));
     m_window->setGeometry(centredClient(m_window->size(), available, frame));
 }

@@ -44,9 +44,14 @@ inline constexpr QMargins AssumedFrame{4, 32, 4, 4};
 QMargins assumedFrame(qreal ratio);
 
 /// The scale at which the window's client area (1024 × 768 at scale 1) with `frame` around
-/// it fits `available`: 1 where it fits at its full size, else the largest hundredth that fits,
-/// however small (a hundredth at the least).
-double windowScale(QSize available, QMargins frame);
+/// it fits `available`: `most` where it fits at that scale, else the largest hundredth that
+/// fits, however small (a hundredth at the least).
+double windowScale(QSize available, QMargins frame, double most = 1);
+
+/// The most the program draws itself at on a desktop of `ratio` device pixels per pixel: 1,
+/// or the share of GTK's scale (GDK_SCALE) that Qt's own ratio, which follows Xft.dpi and
+/// QT_SCALE_FACTOR, leaves out.
+double mostScale(qreal ratio);
 
 /// The client area of size `client` placed so that it and its `frame` are centred on
 /// `available`; where they are larger, the frame's top-left corner is `available`'s.
@@ -69,10 +74,10 @@ class Shell : public Host, public GuardedPages {
     /// available area with the frame assumed.
     void start();
 
-    /// The window manager has framed the window with `frame`, in the program's pixels. Where
-    /// the window and that frame reach past the desktop's available area, every screen is
-    /// drawn anew at the scale that fits, if the window must be smaller, and the window is
-    /// placed inside the area.
+    /// The window manager has framed the window with `frame`, in the program's pixels. Every
+    /// screen is drawn anew at the largest scale at which the window and that frame fit the
+    /// desktop's available area, when that differs from the scale assumed at the start (a
+    /// scale given to the shell is only lowered), and the window is placed inside the area.
     void framed(QMargins frame);
     /// Whether the window manager's frame has been taken into account.
     bool frameKnown() const { return m_frameKnown; }
@@ -121,6 +126,7 @@ class Shell : public Host, public GuardedPages {
     void drawAt(Scale scale);
 
     Scale m_scale;
+    bool m_fitsDesktop = false; // the scale was chosen for the desktop, not given
     bool m_frameKnown = false;
     bool m_ending = false;
     std::unique_ptr<Window> m_window;

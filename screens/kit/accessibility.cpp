@@ -18,6 +18,7 @@ namespace {
 constexpr char PanelMark[] = "kalozonPanel";
 constexpr char FrameMark[] = "kalozonFrame";
 constexpr char PageMark[] = "kalozonPage";
+constexpr char RoleMark[] = "kalozonRole";
 
 /// What a screen reader is told of a page: a panel with the page's caption for its name.
 class PageInterface : public QAccessibleWidget {
@@ -104,6 +105,9 @@ QAccessibleInterface* createInterface(const QString&, QObject* object) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (object && object->isWidgetType() && object->property(FrameMark).toBool())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (const QVariant role = object ? object->property(RoleMark) : QVariant(); role.isValid())
+        return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                     static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;
 }
 
@@ -125,6 +129,16 @@ void presentAsFrame(QWidget* window) {
 
 void presentAsPage(QWidget* page) {
     page->setProperty(PageMark, true);
+}
+
+void presentAsText(QWidget* label, const QString& text, bool heading) {
+    label->setProperty(RoleMark, heading ? QAccessible::Heading : QAccessible::Paragraph);
+    label->setAccessibleName(text);
+    // Qt asks the factories once for each widget and keeps what they made: the label's
+    // interface, as it was made when the label was built, is made anew.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+        made && made->role() != label->property(RoleMark).toInt())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void announce(QWidget* near, const QString& text) {

@@ -29,6 +29,10 @@ void presentAsFrame(QWidget* window);
 /// done to the page.
 void presentAsPage(QWidget* page);
 
+/// Shows `label` to screen readers as a heading, or a paragraph, of `text`: neither is read
+/// among a page's loose labels as the focus comes into it.
+void presentAsText(QWidget* label, const QString& text, bool heading);
+
 /// Tells screen readers `text` at once, as a notification of the window `near` lies in:
 /// for what appears on a page without the focus moving. Said only while `near` is on view.
 void announce(QWidget* near, const QString& text);

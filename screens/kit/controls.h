@@ -5,13 +5,11 @@
 // buildControls() turns a table into widgets.
 
 #include "screens/kit/scale.h"
+#include "screens/kit/scheme_colours.h"
 
-#include <QColor>
 #include <QHash>
-#include <QPalette>
 #include <QString>
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -22,24 +20,6 @@ namespace screens {
 
 enum class Kind { Label, Button, TextBox, Radio, Picture, PictureBox, ComboBox };
 enum class Align { Left, Centre };
-
-/// A control's colour: a fixed #RRGGBB or a role of the desktop's scheme.
-struct Colour {
-    enum class Role { Default, Rgb, AppWorkspace, HighlightedText, ButtonText };
-    Role role = Role::Default;
-    std::uint32_t rgb = 0;
-
-    /// The colour on this desktop, in `group` of its palette; the application workspace, for
-    /// which Qt has no role, is the palette's dark shade. Invalid for Default.
-    QColor resolve(const QPalette& palette, QPalette::ColorGroup group = QPalette::Active) const;
-};
-
-constexpr Colour rgb(std::uint32_t value) {
-    return {Colour::Role::Rgb, value};
-}
-inline constexpr Colour AppWorkspace{Colour::Role::AppWorkspace, 0};
-inline constexpr Colour HighlightedText{Colour::Role::HighlightedText, 0};
-inline constexpr Colour ButtonText{Colour::Role::ButtonText, 0};
 
 /// A control's font: size in points, weight and slant. Every face is drawn in
 /// Liberation Sans, which carries Greek.
@@ -118,19 +98,5 @@ BuiltControls buildControls(QWidget* page, ControlTable table, Scale scale = Sca
 /// Puts `w` at the rectangle of `c` and gives it the font of `c`, both drawn `scale` times
 /// their size in the table.
 void placeControl(QWidget* w, const Control& c, Scale scale);
-
-/// Gives `w` the colours of a control of `kind`: `back` behind it and `fore`
-/// for its text. Colours of the desktop's scheme are taken again whenever the scheme changes
-/// while the program runs (light to dark, say); fixed colours stay. Where one of the two is
-/// the desktop's and the other fixed, the text reads on its ground (4.5:1) whatever the
-/// scheme: a text in the desktop's colour that would not is written in black or white, a
-/// text of fixed colour on a ground of the desktop's is made darker or lighter. A text that
-/// reads no worse than in Qt's own light colours, in which the screens were laid out, keeps
-/// its colour.
-void applyColours(QWidget* w, Kind kind, Colour back, Colour fore);
-
-/// Gives a screen its background colour, which follows the desktop's scheme as
-/// applyColours() does.
-void applyBackground(QWidget* screen, Colour background);
 
 } // namespace screens

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -124,10 +125,23 @@ bool nameTooLong(const QString& path) {
     return false;
 }
 
+namespace {
+
+/// Shows `box` until it is answered; the answer.
+int answer(QMessageBox* box) {
+    // Qt's row of buttons lends its focus to the button that has it, and a screen reader
+    // then hears of two objects with the focus, the row unnamed: only the button keeps it.
+    if (auto* buttons = box->findChild<QDialogButtonBox*>())
+        buttons->setFocusProxy(nullptr);
+    return box->exec();
+}
+
+} // namespace
+
 void Dialogs::inform(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox* box = messageBox(parent, title, text);
     box->setStandardButtons(QMessageBox::Ok);
-    box->exec();
+    answer(box);
     delete box;
 }
 
@@ -136,7 +150,7 @@ bool Dialogs::confirm(QWidget* parent, const QString& title, const QString& text
     box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Cancel);
-    const bool ok = box->exec() == QMessageBox::Ok;
+    const bool ok = answer(box) == QMessageBox::Ok;
     delete box;
     return ok;
 }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace screens {
 namespace {
@@ -161,6 +162,15 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
         m_headings[f]->setBuddy(m_texts[f]);
         m_texts[f]->setAccessibleDescription(hints[f]->text());
     }
+    // So is each sex button, by the hint beside them. A hint, and the legend, which is
+    // announced as it appears, are paragraphs to screen readers: said with what they are
+    // about, never again among the page's loose labels, as the focus comes back from a
+    // message box.
+    auto* sexHint = control<QLabel>(u"Label11");
+    for (QRadioButton* option : {man, m_woman})
+        option->setAccessibleDescription(sexHint->text());
+    for (QLabel* hint : {hints[0], hints[1], hints[2], hints[3], sexHint, m_legend})
+        presentAsText(hint, hint->text(), false);
     // The heading ΦΥΛΟ names the checked button for screen readers, the one the Tab key
     // reaches, however it came to be checked.
     auto* sex = control<QLabel>(u"Label8");
@@ -193,11 +203,41 @@ void Form2::compute() {
         for (const auto message : verdict.Messages)
             host().dialogs().inform(this, toQString(kalozon::messages::ErrorTitle),
                                     toQString(message));
+        // The person is led back to what the first message is about, ready to put it right.
+        m_texts[fieldAtFault(texts, verdict, format)]->setFocus(Qt::OtherFocusReason);
         return;
     }
     Form3& results = host().page<Form3>();
     host().move(*this, results);
     results.showResults(person, kalozon::ComputeHealthResults(person), format);
+}
+
+Form2::Field Form2::fieldAtFault(const kalozon::PersonalTexts& texts,
+                                 const kalozon::ValidationResult& verdict,
+                                 kalozon::NumberFormat format) {
+    switch (verdict.Kind) {
+    case kalozon::ValidationKind::NotNumeric:
+        // The first box, down the screen, whose text is not a number.
+        for (const auto& [field, text] :
+             {std::pair{Weight, &texts.Weight}, std::pair{Height, &texts.Height},
+              std::pair{Age, &texts.Age}, std::pair{Activity, &texts.Activity}})
+            if (!kalozon::IsNumeric(*text, format))
+                return field;
+        break;
+    case kalozon::ValidationKind::OutOfRange:
+        // The field the first range message names.
+        for (const auto& [field, message] :
+             {std::pair{Weight, kalozon::messages::Weight},
+              std::pair{Height, kalozon::messages::Height}, std::pair{Age, kalozon::messages::Age},
+              std::pair{Activity, kalozon::messages::Activity}})
+            if (verdict.Messages.front() == message)
+                return field;
+        break;
+    case kalozon::ValidationKind::AllZero:
+    case kalozon::ValidationKind::Valid:
+        break;
+    }
+    return Weight;
 }
 
 void Form2::arrivedFrom(ScreenId from) {

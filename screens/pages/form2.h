@@ -46,6 +46,12 @@ class Form2 : public Screen {
 
     // Text1 to Text4, in the order of their names: weight, height, age, activity.
     enum Field : std::size_t { Weight, Height, Age, Activity };
+    /// The field that `verdict` on `texts`, read in `format`, is first about: the first box
+    /// whose text is not a number, the field of the first range message, or else the first
+    /// box.
+    static Field fieldAtFault(const kalozon::PersonalTexts& texts,
+                              const kalozon::ValidationResult& verdict,
+                              kalozon::NumberFormat format);
     std::array<QLineEdit*, 4> m_texts{};
     std::array<QLabel*, 4> m_headings{}; // Label1 to Label4, the names of the fields
     QLabel* m_legend = nullptr;

@@ -1,8 +1,10 @@
 #include "screens/pages/form7.h"
 
+#include "screens/kit/accessibility.h"
 #include "screens/pages/host.h"
 
 #include <QPushButton>
+#include <QStringList>
 
 namespace screens {
 namespace {
@@ -88,10 +90,30 @@ ControlTable Form7::table() {
 }
 
 Form7::Form7(Host& owner) : Screen(owner, u"ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ", Mint, Controls) {
+    // Every text is said on arrival, in full and in order (below); to screen readers
+    // the larger ones are headings, the rest paragraphs, none a loose label they would read
+    // again, or in part.
+    for (const Control& c : Controls)
+        if (c.kind == Kind::Label)
+            presentAsText(control(c.name), toQString(c.caption), c.font.points > Names.points);
     auto* end = control<QPushButton>(u"Command2");
+    // The end button, which has the focus on arrival, is described by the whole of the
+    // credits: a screen reader says them with it, once, as it says where the focus is.
+    end->setAccessibleDescription(credits());
     connect(end, &QPushButton::clicked, this, [this] { host().end(); });
     // Enter and Esc both press the end button.
     setKeyboardButtons(end, end);
+}
+
+QString Form7::credits() {
+    QStringList texts;
+    for (const Control& c : Controls)
+        if (c.kind == Kind::Label) {
+            const QString text = toQString(c.caption).simplified();
+            // Each text a sentence of its own, said with a pause after it.
+            texts << (text.back().isPunct() ? text : text + u'.');
+        }
+    return texts.join(u' ');
 }
 
 // Closing the credits from the frame ends the program, as its end button does.

@@ -14,6 +14,10 @@ class Form7 : public Screen {
 
   protected:
     void closeRequested() override;
+
+  private:
+    /// Every text of the page, in order, as one text to be said.
+    static QString credits();
 };
 
 } // namespace screens

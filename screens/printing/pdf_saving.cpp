@@ -1,5 +1,6 @@
 #include "screens/printing/pdf_saving.h"
 
+#include "screens/kit/accessibility.h"
 #include "screens/kit/dialogs.h"
 #include "screens/printing/report.h"
 
@@ -152,8 +153,13 @@ void savePdf(QWidget& parent, Dialogs& dialogs, const PrintedPage& page) {
         if (pdf.isEmpty())
             pdf = pdfOf(page);
         const int error = pdf.isEmpty() ? EIO : writeWhole(path, pdf);
-        if (error == 0)
+        if (error == 0) {
+            // Nothing on the screen shows that it was written: a screen reader says so.
+            announce(&parent,
+                     QStringLiteral("Το αρχείο «%1» αποθηκεύτηκε στο φάκελο «%2».")
+                         .arg(target.fileName(), QDir::toNativeSeparators(target.absolutePath())));
             return;
+        }
         tell(cannot.arg(QDir::toNativeSeparators(path), whyNotWritten(error, path)));
     }
 }

@@ -23,7 +23,8 @@ QString proposedPdfPath(const QString& heading);
 /// file, until it is written or the user cancels. A file already there is replaced only when
 /// the user says so; anything else there (a folder, a device, a read-only file) is left as it
 /// is. Whatever stops the writing, the user is told what it was, in a box of the dialog's
-/// title, nothing half-written is left, and the dialog opens again on the name given.
+/// title, nothing half-written is left, and the dialog opens again on the name given. A file
+/// written is announced to screen readers by its name and folder.
 void savePdf(QWidget& parent, Dialogs& dialogs, const PrintedPage& page);
 
 } // namespace screens

@@ -225,6 +225,93 @@ health_browsed_and_chosen() {
   not_said 'σας.Πιθανότατα'
 }
 
+# --- A visit's errors, arrivals, credits and saved files (the "reader" steps) ---------------
+# Each function starts where the walk below calls it and leaves the program as it found it.
+
+# said_since N: the characters Orca has said after the first N utterances, all counted.
+said_since() { utterances | tail -n +"$(($1 + 1))" | tr -d '\n' | wc -m; }
+# said_within SECONDS TEXT: whether Orca says TEXT after what was heard, within SECONDS.
+said_within() {
+  local until=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$until" ]; do
+    utterances | tail -n +"$((heard + 1))" | grep -qF -- "$2" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# measured NAME N: prints what was said after the first N utterances, for the record.
+measured() { echo "MEASURE $1: $(said_since "$2") characters spoken"; }
+# not_said_since N TEXT: fails when Orca said TEXT after the first N utterances.
+not_said_since() {
+  if utterances | tail -n +"$(($1 + 1))" | grep -qF -- "$2"; then
+    echo "FAIL Orca said, when it must not have: $2"
+    utterances | tail -n +"$(($1 + 1))" | sed 's/^/    /'
+    exit 1
+  fi
+}
+
+# In the height box, holding 175: a height out of range is refused, and after the message the
+# focus is back in the height box, which is said with its name and range, the rest of the page
+# not read again; then 175 again.
+reader_error_leads_back() {
+  press ctrl+a
+  typed 17
+  press Tab Tab Tab
+  hear 'Υπολογίστε Αποτελέσματα push button'
+  press space
+  hear 'Error' 'Δώστε ένα ύψος σε εκατοστά από 100 μέχρι 220'
+  hear 'OK push button'
+  local before=$heard
+  press Return
+  hear 'ΥΨΟΣ text' 'Δώστε το ύψος σας από 100 εκ. έως  220 εκ.'
+  sleep 2
+  measured 'after the error box' "$before"
+  not_said_since "$before" 'Δώστε την ηλικία σας'
+  press ctrl+a
+  typed 175
+}
+
+# On the results, the page just arrived at: saved as a PDF through the context menu (Shift+F10),
+# the save dialog taking the name it proposes; the file is said to be saved, by its name, and
+# the focus is back where it was.
+reader_pdf_saved() {
+  # The menu opens without a word (Qt 6.4 tells Orca nothing of its popup); its entries are
+  # said as the arrows reach them. A key Qt hands to Orca while Orca is busy is now and then
+  # lost on a loaded machine: the menu is asked for again, a few times at most.
+  local tries
+  for tries in 1 2 3; do
+    press shift+F10
+    sleep 1
+    press Down
+    said_within 10 'Εκτύπωση…' && break
+    press Escape
+    sleep 1
+  done
+  hear 'Εκτύπωση…'
+  press Down
+  hear 'Αποθήκευση ως PDF…'
+  press Return
+  hear 'Αποθήκευση ως PDF'
+  sleep 1
+  press Return
+  hear 'αποθηκεύτηκε στο φάκελο'
+  ls "$HOME"/*.pdf >/dev/null 2>&1 || { echo "FAIL no PDF file was written in $HOME"; exit 1; }
+}
+
+# On arrival at the credits: every text, the short and the repeated ones too, once, with the
+# button that has the focus.
+reader_credits_said() {
+  local arrived=$1
+  hear 'ΠΛΗΡΟΦΟΡΙΕΣ ΣΧΕΤΙΚΑ ΜΕ ΤΗΝ ΕΦΑΡΜΟΓΗ' 'ΑΝΑΖΗΤΗΣΗ ΠΛΗΡΟΦΟΡΙΩΝ ΚΑΙ ΕΙΚΟΝΩΝ' \
+    'ΚΑΛΟΖΩΝ 1.00' 'ΠΑΡΑΤΗΡΗΣΗ !!!' 'συμβουλευτείτε πρώτα το γιατρό σας' \
+    'Oxford University Press'
+  sleep 2
+  local teams
+  teams=$(utterances | tail -n +"$((arrived + 1))" | grep -o 'Ομάδα ανάπτυξης ΚΑΛΟΖΩΝ' | wc -l)
+  [ "$teams" -eq 4 ] || { echo "FAIL the team was named $teams times, not 4"; exit 1; }
+  measured 'arrival at the credits' "$arrived"
+}
+
 hear 'Screen reader on'
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 \
@@ -238,8 +325,7 @@ hear ' Συνέχεια push button'
 
 # Data entry: the page's name, the hints read with it, the sex buttons' group.
 press space
-hear 'ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ panel' 'Δώστε το βάρος σας από 30 έως 300 κιλά' \
-  'ΦΥΛΟ' 'Άνδρας'
+hear 'ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ panel' 'ΦΥΛΟ' 'Άνδρας' 'Δώστε το φύλο σας'
 press Down
 hear 'Γυναίκα'
 # Each box, empty, with its field's name and range; the activity legend as it appears.
@@ -257,11 +343,13 @@ press Tab
 hear 'ΥΨΟΣ text' 'Δώστε το ύψος σας από 100 εκ. έως  220 εκ.'
 typed 175
 read_filled_box
+reader_error_leads_back
 press Tab Tab Tab
 hear 'Υπολογίστε Αποτελέσματα push button'
 
 # The results: the page's name and the six lines, a woman's.
 press space
+arrival=$heard
 hear 'ΑΠΟΤΕΛΕΣΜΑΤΑ panel' \
   '1: Ο Δείκτης Μάζας του Σώματός σας είναι : 22.9 με βάση τα στοιχεία σας.' \
   '2: Το σώμα σας χαρακτηρίζεται :  ΦΥΣΙΟΛΟΓΙΚΟΣ.' \
@@ -270,6 +358,9 @@ hear 'ΑΠΟΤΕΛΕΣΜΑΤΑ panel' \
   '5: Το μέγιστο ιδανικό βάρος για σας είναι : 74  κιλά.' \
   '6: Θα πρέπει να καταναλώνετε περίπου : 2024 θερμίδες κάθε μέρα.' \
   'Έξοδος push button'
+sleep 2
+measured 'arrival at the results' "$arrival"
+reader_pdf_saved
 
 # Back for new data: random numbers appear in the boxes, away from the focus.
 press Tab
@@ -321,8 +412,10 @@ press Tab
 hear 'Έξοδος push button'
 press space
 hear 'ΕΞΟΔΟΣ' 'Θέλετε να εγκαταλείψετε το  πρόγραμμα ;'
+arrival=$heard
 press Return
 hear 'ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ' 'Τέλος push button'
+reader_credits_said "$arrival"
 
 # Qt hands each key to the screen reader first and waits a moment for its answer; when
 # Orca is busy reading, Qt notes that none came, gives the key to the program as it came,

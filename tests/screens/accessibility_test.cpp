@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using namespace testing_support;
 using screens::toQString;
@@ -74,6 +75,8 @@ class AccessibilityTest : public GuiTest {
     void weekIsATable();
     void titlesSpokenInGreek_data();
     void titlesSpokenInGreek();
+    void creditsSaidInFullOnArrival();
+    void hintsSaidWithWhatTheyAreAbout();
 
   private:
     screens::Screen& screen(int number);
@@ -236,9 +239,9 @@ void AccessibilityTest::fieldsTiedToTheirHeadings_data() {
                            << "Δώστε μια δραστηριότητα από 1 - 5";
     // The Tab key reaches the checked button of the two.
     QTest::newRow("Option1, checked from the start") << "Option1" << false << "ΦΥΛΟ"
-                                                     << "";
+                                                     << "Δώστε το φύλο σας";
     QTest::newRow("Option2, once a reader has checked it") << "Option2" << true << "ΦΥΛΟ"
-                                                           << "";
+                                                           << "Δώστε το φύλο σας";
 }
 
 void AccessibilityTest::fieldsTiedToTheirHeadings() {
@@ -428,6 +431,40 @@ void AccessibilityTest::titlesSpokenInGreek() {
     QCOMPARE(reader(title)->text(QAccessible::Name), spoken);
     QCOMPARE(reader(&week)->text(QAccessible::Name), spoken);
     QCOMPARE(week.windowTitle(), drawn);
+void AccessibilityTest::creditsSaidInFullOnArrival() {
+    shell().move(shell().page<screens::Form3>(), shell().page<screens::Form7>());
+    screens::Screen& credits = screen(7);
+    QVERIFY(credits.isVisible());
+    // Every text once, in the order of the page, the short ones and the repeated ones too.
+    // With the button that has the focus on arrival.
+    QCOMPARE(QApplication::focusWidget(), find(&credits, "Command2"));
+    const QString said = reader(find(&credits, "Command2"))->text(QAccessible::Description);
+    qsizetype from = 0;
+    for (const screens::Control& c : tableOf(7)) {
+        if (c.kind != screens::Kind::Label)
+            continue;
+        const QString text = toQString(c.caption).simplified();
+        const qsizetype at = said.indexOf(text, from);
+        QVERIFY2(at >= 0, qPrintable(text + " after: " + said.mid(from)));
+        from = at + text.size();
+        // None is read again among the page's loose labels; the larger texts are headings.
+        QAccessibleInterface* label = reader(find(&credits, qPrintable(toQString(c.name))));
+        QCOMPARE(label->text(QAccessible::Name), toQString(c.caption));
+        QCOMPARE(label->role(), c.font.points > 12 ? QAccessible::Heading : QAccessible::Paragraph);
+    }
+    QCOMPARE(said.count(QStringLiteral("ΠΑΡΑΤΗΡΗΣΗ !!!")), 1);
+}
+
+void AccessibilityTest::hintsSaidWithWhatTheyAreAbout() {
+    screens::Screen& entry = screen(2);
+    // The hints describe the boxes and the sex buttons (fieldsTiedToTheirHeadings); they,
+    // like the legend, are not among the page's loose labels, read again whenever the focus
+    // comes back into the page.
+    for (const char* hint : {"Label5", "Label6", "Label7", "Label9", "Label11", "Label12"}) {
+        QAccessibleInterface* told = reader(find(&entry, hint));
+        QCOMPARE(told->role(), QAccessible::Paragraph);
+        QCOMPARE(told->text(QAccessible::Name), find<QLabel>(&entry, hint)->text());
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -143,25 +143,34 @@ void DataEntryTest::assessment() {
 void DataEntryTest::validationMessages_data() {
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("ledBackTo"); // the box that has the focus after the last message
     const QString notNumeric = "Δώστε αριθμούς και μην αφήσετε κενά. Μην δώσετε χαρακτήρες";
     const QString age = "Δώστε μια ηλικία απο 18 μεχρι 80";
     const QString height = "Δώστε ένα ύψος σε εκατοστά από 100 μέχρι 220";
     const QString weight = "Δώστε ένα βάρος από 30 κιλά μέχρι 300 κιλά";
     const QString activity = "Δώστε μία δραστηριότητα από 1  μέχρι 5 ";
-    QTest::newRow("all empty") << QStringList{"", "", "", ""} << QStringList{notNumeric};
+    QTest::newRow("all empty") << QStringList{"", "", "", ""} << QStringList{notNumeric} << "Text1";
     QTest::newRow("a unit after the number")
-        << QStringList{"70 κιλά", "175", "30", "2"} << QStringList{notNumeric};
+        << QStringList{"70 κιλά", "175", "30", "2"} << QStringList{notNumeric} << "Text1";
+    QTest::newRow("a letter for a digit in the age")
+        << QStringList{"70", "175", "3Ο", "2"} << QStringList{notNumeric} << "Text3";
+    QTest::newRow("the activity left empty")
+        << QStringList{"70", "175", "30", ""} << QStringList{notNumeric} << "Text4";
     QTest::newRow("all zero") << QStringList{"0", "0", "0", "0"}
-                              << QStringList{"Δώστε 4 αριθμούς και οχι μηδενικά"};
+                              << QStringList{"Δώστε 4 αριθμούς και οχι μηδενικά"} << "Text1";
     QTest::newRow("age and weight")
-        << QStringList{"25", "175", "15", "2"} << QStringList{age, weight};
+        << QStringList{"25", "175", "15", "2"} << QStringList{age, weight} << "Text3";
+    QTest::newRow("height alone") << QStringList{"70", "75", "30", "2"} << QStringList{height}
+                                  << "Text2";
     QTest::newRow("all four in their order")
-        << QStringList{"400", "250", "90", "9"} << QStringList{age, height, weight, activity};
+        << QStringList{"400", "250", "90", "9"} << QStringList{age, height, weight, activity}
+        << "Text3";
 }
 
 void DataEntryTest::validationMessages() {
     QFETCH(QStringList, values);
     QFETCH(QStringList, messages);
+    QFETCH(QString, ledBackTo);
     enter(values);
     click(find(m_entry, "Command1"));
     QCOMPARE(program().dialogs.informed, messages);
@@ -172,6 +181,8 @@ void DataEntryTest::validationMessages() {
     for (int i = 0; i < 4; ++i)
         QCOMPARE(find<QLineEdit>(m_entry, names[i])->text(), values[i]);
     QCOMPARE(resultLines(), QStringList(6, QString()));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), ledBackTo);
 }
 
 // Every number that the refusal and the hint beside the box name, in order.

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -320,6 +321,50 @@ QString focusedCell(QWidget* grid) {
             focused = table->child(i)->text(QAccessible::Name);
         }
     return focused;
+/// A high-contrast scheme of the desktop, as made with qt6ct (tools/snapshot/high_contrast):
+/// white text on black, a yellow highlight, a mid-grey workspace and grey greyed texts.
+QPalette highContrastScheme() {
+    // Role by role, in the order of QPalette::ColorRole.
+    static const char* const active[] = {
+        "#ffffff", "#000000", "#ffffff", "#cccccc", "#9a9a9a", "#808080", "#ffffff",
+        "#ffffff", "#ffffff", "#000000", "#000000", "#000000", "#ffff00", "#000000",
+        "#00ffff", "#ff80ff", "#1a1a1a", "#000000", "#000000", "#ffffff", "#c0c0c0"};
+    static_assert(std::size(active) == QPalette::NColorRoles);
+    QPalette contrasting;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        contrasting.setColor(QPalette::ColorRole(role), QColor::fromString(active[role]));
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        contrasting.setColor(QPalette::Disabled, role, QColor(0x93, 0x93, 0x93));
+    return contrasting;
+}
+
+/// The desktop's schemes the screens are looked at under.
+enum class Scheme { Light, Darker, HighContrast };
+
+/// `scheme`'s colours; the light one is `light`, the desktop's own in the tests.
+QPalette paletteOf(Scheme scheme, const QPalette& light) {
+    switch (scheme) {
+    case Scheme::Light:
+        return light;
+    case Scheme::Darker:
+        return darkerScheme();
+    case Scheme::HighContrast:
+        return highContrastScheme();
+    }
+    return light;
+}
+
+const char* nameOf(Scheme scheme) {
+    switch (scheme) {
+    case Scheme::Light:
+        return "";
+    case Scheme::Darker:
+        return ", dark desktop";
+    case Scheme::HighContrast:
+        return ", high contrast";
+    }
+    return "";
 }
 
 /// Puts `scheme` in force as a desktop does when its scheme changes, and lets every window
@@ -345,6 +390,7 @@ enum class Arrival { Start, EntryByKeyboard, EntryByMouse, Results, Menus, Healt
 } // namespace
 
 Q_DECLARE_METATYPE(Arrival)
+Q_DECLARE_METATYPE(Scheme)
 Q_DECLARE_METATYPE(Shade)
 
 class KeyboardTest : public GuiTest {
@@ -609,7 +655,8 @@ void KeyboardTest::buttonsDescribedFromTheStart_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("tip");
 
-    for (int form = 1; form <= 7; ++form)
+    // The credits' end button is described by the credits themselves (accessibility_test).
+    for (int form = 1; form <= 6; ++form)
         for (const screens::Control& c : tableOf(form))
             if (c.kind == screens::Kind::Button)
                 QTest::addRow("Form%d.%s", form, qPrintable(toQString(c.name)))
@@ -804,45 +851,45 @@ void KeyboardTest::focusMarkShows_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QColor>("highlight"); // the desktop's highlight, or invalid for its own
-    QTest::addColumn<bool>("dark");        // on the dark desktop rather than the light one
+    QTest::addColumn<Scheme>("scheme");
 
     const QList<screens::Kind> focusable{screens::Kind::Button, screens::Kind::TextBox,
                                          screens::Kind::Radio, screens::Kind::ComboBox,
                                          screens::Kind::PictureBox};
-    for (const bool dark : {false, true})
+    for (const Scheme scheme : {Scheme::Light, Scheme::Darker, Scheme::HighContrast})
         for (int form = 1; form <= 7; ++form)
             for (const screens::Control& c : tableOf(form))
                 if (c.tab >= 0 && focusable.contains(c.kind))
                     QTest::addRow("Form%d.%s%s", form, qPrintable(toQString(c.name)),
-                                  dark ? ", dark desktop" : "")
-                        << form << toQString(c.name) << QColor() << dark;
+                                  nameOf(scheme))
+                        << form << toQString(c.name) << QColor() << scheme;
     // The mark takes the desktop's highlight, whatever it is.
     QTest::newRow("Form2.Text4, an orange highlight")
-        << 2 << "Text4" << QColor(0xE0, 0x70, 0x00) << false;
+        << 2 << "Text4" << QColor(0xE0, 0x70, 0x00) << Scheme::Light;
     QTest::newRow("Form2.Option1, a magenta highlight")
-        << 2 << "Option1" << QColor(0xB0, 0x00, 0xB0) << false;
+        << 2 << "Option1" << QColor(0xB0, 0x00, 0xB0) << Scheme::Light;
     QTest::newRow("Form4.Command1, a green highlight")
-        << 4 << "Command1" << QColor(0x00, 0x90, 0x40) << false;
+        << 4 << "Command1" << QColor(0x00, 0x90, 0x40) << Scheme::Light;
     QTest::newRow("Form4.Picture1, a red highlight")
-        << 4 << "Picture1" << QColor(0xD0, 0x10, 0x20) << false;
+        << 4 << "Picture1" << QColor(0xD0, 0x10, 0x20) << Scheme::Light;
     QTest::newRow("Form5.Combo1, a dark blue highlight")
-        << 5 << "Combo1" << QColor(0x10, 0x20, 0x80) << false;
+        << 5 << "Combo1" << QColor(0x10, 0x20, 0x80) << Scheme::Light;
 }
 
 void KeyboardTest::focusMarkShows() {
     QFETCH(int, form);
     QFETCH(QString, control);
     QFETCH(QColor, highlight);
-    QFETCH(bool, dark);
+    QFETCH(Scheme, scheme);
 
-    QPalette scheme = dark ? darkerScheme() : m_scheme;
+    QPalette colours = paletteOf(scheme, m_scheme);
     if (highlight.isValid())
-        scheme.setColor(QPalette::Highlight, highlight);
-    useScheme(scheme);
+        colours.setColor(QPalette::Highlight, highlight);
+    useScheme(colours);
     QVERIFY2(reach(form, control), qPrintable(focusName()));
     QWidget* w = find(&screen(form), qPrintable(control));
     const QColor wanted = w->palette().color(QPalette::Highlight);
-    QCOMPARE(wanted, scheme.color(QPalette::Highlight));
+    QCOMPARE(wanted, colours.color(QPalette::Highlight));
 
     const Mark mark = findMark(w, wanted);
     QVERIFY2(mark.complaint.isEmpty(), qPrintable(mark.complaint));
@@ -862,8 +909,12 @@ void KeyboardTest::focusMarkShows() {
 
     // Where the focus can go on, the mark goes with it.
     tab(&screen(form));
-    if (focusName() != control)
-        QVERIFY2(!findMark(w, wanted).complaint.isEmpty(), "the mark stays without the focus");
+    // (A face of the highlight's hue, cream under a yellow highlight, is no mark.)
+    if (focusName() != control) {
+        const Mark left = findMark(w, wanted);
+        QVERIFY2(!left.complaint.isEmpty() || left.colour != mark.colour,
+                 "the mark stays without the focus");
+    }
 }
 
 void KeyboardTest::focusMarkOnArrival_data() {
@@ -899,16 +950,28 @@ void KeyboardTest::focusMarkOnArrival() {
 
 void KeyboardTest::textsReadOnADarkDesktop_data() {
     QTest::addColumn<int>("form");
+    QTest::addColumn<Scheme>("scheme");
+    QTest::addColumn<bool>("greyed"); // with the pyramid begun, its start button greyed
 
-    for (int form = 1; form <= 7; ++form)
-        QTest::addRow("Form%d", form) << form;
+    for (const Scheme scheme : {Scheme::Darker, Scheme::HighContrast}) {
+        for (int form = 1; form <= 7; ++form)
+            QTest::addRow("Form%d%s", form, nameOf(scheme)) << form << scheme << false;
+        QTest::addRow("Form4, the pyramid begun%s", nameOf(scheme)) << 4 << scheme << true;
+    }
 }
 
 void KeyboardTest::textsReadOnADarkDesktop() {
     QFETCH(int, form);
+    QFETCH(Scheme, scheme);
+    QFETCH(bool, greyed);
 
-    useScheme(darkerScheme());
+    useScheme(paletteOf(scheme, m_scheme));
     QVERIFY(arriveWithTexts(form));
+    if (greyed) {
+        auto* start = find<QPushButton>(&screen(form), "Command1");
+        click(start);
+        QVERIFY(!start->isEnabled());
+    }
     screens::Screen& page = screen(form);
     const QImage image = page.window()->grab().toImage();
     QStringList faint;

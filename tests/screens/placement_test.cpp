@@ -5,7 +5,8 @@
 // return; nothing is printed.
 //
 // The desktop is 1280 x 1024 unless KALOZON_TEST_DESKTOP gives another size ("640x480");
-// KALOZON_TEST_TITLE_BAR=tall gives openbox a title bar far taller than the program assumes.
+// KALOZON_TEST_TITLE_BAR=tall gives openbox a title bar far taller than the program assumes;
+// KALOZON_TEST_XFT_DPI sets the X desktop's scale as its settings do (Xft.dpi).
 
 #include "gui_test.h"
 #include "private_desktop.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QScreen>
+
+#include <algorithm>
 
 using namespace testing_support;
 
@@ -98,6 +101,7 @@ class PlacementTest : public GuiTest {
     void init();
 
     void startScreenInsideTheDesktop();
+    void drawnAtTheLargestScaleThatFits();
     void movesKeepTheClientArea_data();
     void movesKeepTheClientArea();
 
@@ -159,6 +163,31 @@ void PlacementTest::startScreenInsideTheDesktop() {
                             .arg(frame.y())
                             .arg(frame.width())
                             .arg(frame.height())));
+}
+
+void PlacementTest::drawnAtTheLargestScaleThatFits() {
+    QWidget* window = &shell().window();
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), Patience);
+    // All as the X server has it, in its own pixels.
+    const QSize client = window->size() * window->devicePixelRatio();
+    const QRect frame = frameOnServer(window->winId());
+    const QSize screen = screenOnServer();
+    QVERIFY(!frame.isNull() && QRect(QPoint(), screen).contains(frame));
+    // The desktop's scale: Qt's own ratio (Xft.dpi, QT_SCALE_FACTOR), or GTK's where larger.
+    const double most =
+        std::max(window->devicePixelRatio(), double(qEnvironmentVariableIntValue("GDK_SCALE")));
+    const double fits =
+        std::min({most, double(screen.width() - frame.width() + client.width()) / 1024,
+                  double(screen.height() - frame.height() + client.height()) / 768});
+    const double drawn = client.width() / 1024.0;
+    // The program's scale goes by hundredths of its own pixels.
+    const double step = window->devicePixelRatio() / 100;
+    QVERIFY2(drawn <= fits + 0.005 && drawn >= fits - step - 0.005,
+             qPrintable(QStringLiteral("drawn at %1 (%2 x %3), the largest that fits is %4")
+                            .arg(drawn)
+                            .arg(client.width())
+                            .arg(client.height())
+                            .arg(fits)));
 }
 
 void PlacementTest::movesKeepTheClientArea_data() {

@@ -631,6 +631,10 @@ void PrintingTest::resultsOnPaper() {
     saveThroughMenu(results, pdf);
     QVERIFY2(program().dialogs.informed.isEmpty(),
              qPrintable(program().dialogs.informed.join(u'\n')));
+    // Nothing shows that the file was written: a screen reader is told, by its name.
+    QCOMPARE(lastAnnouncement(shell().window()),
+             QStringLiteral("Το αρχείο «results.pdf» αποθηκεύτηκε στο φάκελο «%1».")
+                 .arg(QDir::toNativeSeparators(m_out->path())));
     // The data as read, under the heading, then the lines.
     checkResults(pdf, shown + data);
     const QString laidOut = flowed(pdfLines(pdf));

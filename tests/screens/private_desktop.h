@@ -25,7 +25,8 @@ inline constexpr char TallTitleBar[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 /// An X server of our own (Xvfb, 1280 × 1024 unless KALOZON_TEST_DESKTOP names another size,
-/// with a tall title bar when KALOZON_TEST_TITLE_BAR is "tall") with openbox managing it, started
+/// with a tall title bar when KALOZON_TEST_TITLE_BAR is "tall", its Xft.dpi resource set to
+/// KALOZON_TEST_XFT_DPI when given) with openbox managing it, started
 /// before the application so that Qt connects to it. Empty `problem()` when both run. The server
 /// repeats a held key as an X server does unless told otherwise: a release and a press every
 /// 40 ms once the key has been down for 660 ms.
@@ -76,12 +77,25 @@ class PrivateDesktop {
                 QStringLiteral("openbox could not start (is the openbox package installed?)");
             return;
         }
-        for (int tries = 0; tries < 400; ++tries) {
-            if (QFile::exists(ready))
-                return;
+        for (int tries = 0; tries < 400 && !QFile::exists(ready); ++tries)
             QThread::msleep(50);
+        if (!QFile::exists(ready)) {
+            m_problem = QStringLiteral("openbox did not take over the display");
+            return;
         }
-        m_problem = QStringLiteral("openbox did not take over the display");
+        // The desktop's scale set the X way, in the resources that xrdb keeps on the root
+        // window, before Qt reads them as it connects; once openbox holds the server, which
+        // would otherwise forget them as its last client leaves.
+        if (const QString dpi = qEnvironmentVariable("KALOZON_TEST_XFT_DPI"); !dpi.isEmpty()) {
+            QProcess resources;
+            resources.start(QStringLiteral("xprop"),
+                            {"-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                             QStringLiteral("Xft.dpi:\t%1\n").arg(dpi)});
+            if (!resources.waitForFinished(10000) || resources.exitCode() != 0) {
+                m_problem = QStringLiteral("xprop could not set Xft.dpi");
+                return;
+            }
+        }
     }
 
     ~PrivateDesktop() {

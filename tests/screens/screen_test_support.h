@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -116,6 +117,16 @@ inline bool runSteps(screens::Shell& shell, const QStringList& steps) {
 /// The control table of the screen `Form<number>`.
 inline screens::ControlTable tableOf(int number) {
     return screens::entryOf(screenNumbered(number)).table();
+}
+
+/// What the program last told screen readers without moving the focus, in `window`: the
+/// name of its notification.
+inline QString lastAnnouncement(const QWidget& window) {
+    for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(w);
+            told && told->role() == QAccessible::Notification)
+            return told->text(QAccessible::Name);
+    return {};
 }
 
 /// Message boxes answered from a script, and the program's end recorded, so that no test

@@ -13,6 +13,7 @@
 #include "screens/pages/form7.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -344,6 +345,7 @@ void ShellTest::realMessageBox() {
     QVERIFY(QTest::qWaitForWindowExposed(&shell.window()));
 
     QString title, text, okText, cancelText;
+    QStringList focused; // what a screen reader is told has the focus in the box
     bool overTheWindow = false;
     bool iconless = false, okIsDefault = false;
     // The box is answered whatever it looks like, so that its modal loop always ends; a box
@@ -359,6 +361,16 @@ void ShellTest::realMessageBox() {
         okIsDefault = ok && box->defaultButton() == ok;
         overTheWindow = box->isModal() && box->parentWidget() &&
                         box->parentWidget()->window() == &shell.window();
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            if (node->state().focused)
+                focused << QStringLiteral("%1 \"%2\"")
+                               .arg(QLatin1String(node->object()->metaObject()->className()),
+                                    node->text(QAccessible::Name));
+            for (int i = 0; i < node->childCount(); ++i)
+                if (QAccessibleInterface* child = node->child(i))
+                    walk(child);
+        };
+        walk(QAccessible::queryAccessibleInterface(box));
         if (answer == "enter")
             QTest::keyClick(box, Qt::Key_Return);
         else if (answer == "escape")
@@ -379,6 +391,7 @@ void ShellTest::realMessageBox() {
     QCOMPARE(okText, QString("OK"));
     QCOMPARE(cancelText, QString("Άκυρο"));
     QVERIFY(okIsDefault);
+    QCOMPARE(focused.join(QStringLiteral(", ")), QString("QPushButton \"OK\""));
     QVERIFY(overTheWindow);
     QCOMPARE(shell.page<screens::Form1>().isVisible(), !leaves);
     QCOMPARE(shell.page<screens::Form7>().isVisible(), leaves);
