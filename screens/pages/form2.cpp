@@ -2,6 +2,7 @@
 
 #include "content/activity_levels.h"
 #include "core/health_results.h"
+#include "core/number_reading.h"
 #include "screens/kit/accessibility.h"
 #include "screens/kit/dialogs.h"
 #include "screens/pages/form3.h"

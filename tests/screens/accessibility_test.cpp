@@ -7,6 +7,7 @@
 #include "gui_test.h"
 #include "screen_test_support.h"
 #include "screens/kit/picture.h"
+#include "screens/kit/spoken.h"
 #include "screens/pages/form1.h"
 #include "screens/pages/form2.h"
 #include "screens/pages/form3.h"
@@ -142,8 +143,11 @@ void AccessibilityTest::oneFrameNamedByTheCaptionOnView() {
     screens::Screen& page = putOnView(shell(), screenNumbered(number));
     QAccessibleInterface* frame = reader(&shell().window());
     QCOMPARE(frame->role(), QAccessible::Window);
-    QCOMPARE(frame->text(QAccessible::Name), caption);
-    QCOMPARE(frame->text(QAccessible::Name), page.windowTitle());
+    // The title bar shows the caption as drawn; the frame is named by it as it is meant to be
+    // heard (a menu's Latin "Y" as the Greek letter).
+    QCOMPARE(shell().window().windowTitle(), caption);
+    QCOMPARE(frame->text(QAccessible::Name), screens::spokenForm(caption));
+    QCOMPARE(page.windowTitle(), caption);
     // The page is a panel of the frame, not a window of its own, named by the same caption as
     // it is meant to be heard (a menu's Latin "Y" as the Greek letter): a reader names it as
     // the focus enters it.
@@ -194,9 +198,10 @@ void AccessibilityTest::frameNameFollowsTheCaption() {
     QCOMPARE(frame->text(QAccessible::Name), QStringLiteral(" "));
 
     week.showMenu(kalozon::MenuCatalogue()[3]);
-    QCOMPARE(frame->text(QAccessible::Name), toQString(kalozon::MenuCatalogue()[3].Title));
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("ΜΕΝΟΥ 2400 ΘΕΡΜΙΔΩΝ"));
+    QCOMPARE(shell().window().windowTitle(), toQString(kalozon::MenuCatalogue()[3].Title));
     week.showMenu(kalozon::MenuCatalogue()[0]);
-    QCOMPARE(frame->text(QAccessible::Name), toQString(kalozon::MenuCatalogue()[0].Title));
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("ΜΕΝΟΥ 1000 ΘΕΡΜΙΔΩΝ"));
     QCOMPARE(frame->role(), QAccessible::Window);
 }
 
@@ -431,6 +436,8 @@ void AccessibilityTest::titlesSpokenInGreek() {
     QCOMPARE(reader(title)->text(QAccessible::Name), spoken);
     QCOMPARE(reader(&week)->text(QAccessible::Name), spoken);
     QCOMPARE(week.windowTitle(), drawn);
+}
+
 void AccessibilityTest::creditsSaidInFullOnArrival() {
     shell().move(shell().page<screens::Form3>(), shell().page<screens::Form7>());
     screens::Screen& credits = screen(7);

@@ -296,19 +296,6 @@ QPalette darkerScheme() {
     return dark;
 }
 
-/// A high-contrast scheme as qt6ct makes one: white text on black, a yellow highlight.
-QPalette highContrastScheme() {
-    QPalette scheme = darkerScheme();
-    for (const auto role :
-         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        scheme.setColor(role, Qt::black);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        scheme.setColor(role, Qt::white);
-    scheme.setColor(QPalette::Highlight, QColor(0xFF, 0xFF, 0x00));
-    scheme.setColor(QPalette::HighlightedText, Qt::black);
-    return scheme;
-}
-
 /// The cell of the weekly grid that a screen reader is told has the focus: its name, or empty
 /// when none has it.
 QString focusedCell(QWidget* grid) {
@@ -321,6 +308,8 @@ QString focusedCell(QWidget* grid) {
             focused = table->child(i)->text(QAccessible::Name);
         }
     return focused;
+}
+
 /// A high-contrast scheme of the desktop, as made with qt6ct (tools/snapshot/high_contrast):
 /// white text on black, a yellow highlight, a mid-grey workspace and grey greyed texts.
 QPalette highContrastScheme() {
