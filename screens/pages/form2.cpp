@@ -170,6 +170,13 @@ Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ"
     auto* sexHint = control<QLabel>(u"Label11");
     for (QRadioButton* option : {man, m_woman})
         option->setAccessibleDescription(sexHint->text());
+    // The two buttons are one set. Qt 6.4 tells screen readers no set a button belongs to (its
+    // relations are label and controller only), so each says its place in the set itself, as
+    // the entries of the lists do.
+    const std::array<QRadioButton*, 2> set{man, m_woman};
+    for (std::size_t place = 0; place < set.size(); ++place)
+        set[place]->setAccessibleName(
+            QStringLiteral("%1, %2 από %3").arg(set[place]->text()).arg(place + 1).arg(set.size()));
     for (QLabel* hint : {hints[0], hints[1], hints[2], hints[3], sexHint, m_legend})
         presentAsText(hint, hint->text(), false);
     // The heading ΦΥΛΟ names the checked button for screen readers, the one the Tab key

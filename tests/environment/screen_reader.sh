@@ -325,9 +325,9 @@ hear ' Συνέχεια push button'
 
 # Data entry: the page's name, the hints read with it, the sex buttons' group.
 press space
-hear 'ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ panel' 'ΦΥΛΟ' 'Άνδρας' 'Δώστε το φύλο σας'
+hear 'ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ panel' 'ΦΥΛΟ' 'Άνδρας, 1 από 2' 'Δώστε το φύλο σας'
 press Down
-hear 'Γυναίκα'
+hear 'Γυναίκα, 2 από 2'
 # Each box, empty, with its field's name and range; the activity legend as it appears.
 press Tab
 hear 'ΤΙΜΕΣ ΔΡΑΣΤΗΡΙΟΤΗΤΑΣ 1 : αν γυμνάζεστε ελάχιστα ή καθόλου' \

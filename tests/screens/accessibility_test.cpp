@@ -217,6 +217,11 @@ void AccessibilityTest::controlsNamed_data() {
                                  << QStringLiteral("ΔΡΑΣΤΗΡΙΟΤΗΤΑ");
     QTest::newRow("Form2.Command1")
         << QStringLiteral("Form2.Command1") << QStringLiteral("Υπολογίστε Αποτελέσματα");
+    // The sex buttons are one set, each with its place in it.
+    QTest::newRow("Form2.Option1")
+        << QStringLiteral("Form2.Option1") << QStringLiteral("Άνδρας, 1 από 2");
+    QTest::newRow("Form2.Option2")
+        << QStringLiteral("Form2.Option2") << QStringLiteral("Γυναίκα, 2 από 2");
 }
 
 void AccessibilityTest::controlsNamed() {
