@@ -3,6 +3,7 @@
 #include "screens/kit/readable_text.h"
 #include "screens/kit/spoken.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QValidator>
@@ -48,6 +49,12 @@ QString AccessibleText::heard() const {
 QString AccessibleText::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value)
         return heard();
+    // The field inside a drop-down list bears the list's name: a reader that reaches the
+    // field itself says which list it is in.
+    if (kind == QAccessible::Name && edit()->accessibleName().isEmpty())
+        if (auto* list = qobject_cast<QComboBox*>(edit()->parentWidget()))
+            if (QAccessibleInterface* named = QAccessible::queryAccessibleInterface(list))
+                return named->text(QAccessible::Name);
     return QAccessibleWidget::text(kind);
 }
 

@@ -290,6 +290,11 @@ void AccessibleTextTest::listAnswersEveryCell() {
     QFETCH(int, entries);
     screens::Screen& screen = putOnView(shell(), screenNamed(page));
     auto* list = find<screens::ChoiceList>(&screen, "Combo1");
+    // The field inside the list bears the list's name.
+    const QString listName = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
+    QVERIFY(!listName.isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(list->lineEdit())->text(QAccessible::Name),
+             listName);
     QAccessibleInterface* open = QAccessible::queryAccessibleInterface(list->view());
     QVERIFY(open);
     QAccessibleTableInterface* table = open->tableInterface();
