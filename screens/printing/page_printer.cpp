@@ -33,7 +33,7 @@ PagePrinter::PagePrinter(QWidget& screen, Dialogs& dialogs, std::function<Printe
     connect(menuKeys, &QAction::triggered, this, [this] {
         QWidget* focus = m_screen.focusWidget();
         QWidget* over = focus ? focus : &m_screen;
-        openMenu(over->mapToGlobal(over->rect().center()));
+        openMenu(over->mapToGlobal(over->rect().center()), true);
     });
 
     m_screen.addAction(m_print);
@@ -44,14 +44,15 @@ PagePrinter::PagePrinter(QWidget& screen, Dialogs& dialogs, std::function<Printe
 
 bool PagePrinter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_screen && event->type() == QEvent::ContextMenu) {
-        openMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        const auto* asked = static_cast<QContextMenuEvent*>(event);
+        openMenu(asked->globalPos(), asked->reason() == QContextMenuEvent::Keyboard);
         event->accept();
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void PagePrinter::openMenu(const QPoint& globalPosition) {
+void PagePrinter::openMenu(const QPoint& globalPosition, bool fromKeyboard) {
     if (!m_menu) {
         m_menu = new QMenu(&m_screen);
         m_menu->setObjectName(QStringLiteral("PrintMenu"));
@@ -59,8 +60,13 @@ void PagePrinter::openMenu(const QPoint& globalPosition) {
         m_menu->addAction(m_save);
     }
     // Some platforms turn the Menu key into a context-menu event as well: one menu is enough.
-    if (!m_menu->isVisible())
-        m_menu->popup(globalPosition);
+    if (m_menu->isVisible())
+        return;
+    m_menu->popup(globalPosition);
+    // Opened from the keyboard, the menu starts on its first entry, as desktop menus do: the
+    // entry is marked, and a screen reader says it as the menu opens.
+    if (fromKeyboard)
+        m_menu->setActiveAction(m_print);
 }
 
 void PagePrinter::print() {

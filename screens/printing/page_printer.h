@@ -36,7 +36,8 @@ class PagePrinter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void openMenu(const QPoint& globalPosition);
+    /// Opens the menu at `globalPosition`; opened from the keyboard, on its first entry.
+    void openMenu(const QPoint& globalPosition, bool fromKeyboard);
 
     QWidget& m_screen;
     Dialogs& m_dialogs;

@@ -275,14 +275,12 @@ reader_error_leads_back() {
 # the save dialog taking the name it proposes; the file is said to be saved, by its name, and
 # the focus is back where it was.
 reader_pdf_saved() {
-  # The menu opens without a word (Qt 6.4 tells Orca nothing of its popup); its entries are
-  # said as the arrows reach them. A key Qt hands to Orca while Orca is busy is now and then
-  # lost on a loaded machine: the menu is asked for again, a few times at most.
+  # The menu opens on its first entry, which is said at once; the others as the arrows reach
+  # them. A key Qt hands to Orca while Orca is busy is now and then lost on a loaded machine:
+  # the menu is asked for again, a few times at most.
   local tries
   for tries in 1 2 3; do
     press shift+F10
-    sleep 1
-    press Down
     said_within 10 'Εκτύπωση…' && break
     press Escape
     sleep 1

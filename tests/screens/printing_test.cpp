@@ -996,6 +996,9 @@ void PrintingTest::menuEntries() {
     QVERIFY(menu);
     QCOMPARE(texts(menu->actions()), MenuEntries);
     QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QKeySequence::Print));
+    // From the keyboard the menu starts on its first entry, which a screen reader says; a
+    // click opens it with none marked.
+    QCOMPARE(menu->activeAction(), key ? menu->actions().first() : nullptr);
 
     // Esc closes the menu and nothing is asked or written.
     QTest::keyClick(menu, Qt::Key_Escape);
