@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -277,23 +278,26 @@ Reading readingOf(const QImage& image, const QRect& area) {
     return reading;
 }
 
+/// A desktop's scheme as qt6ct writes one: `active`, role by role in the order of
+/// QPalette::ColorRole, and `greyed` for disabled texts.
+QPalette schemeOf(const std::array<const char*, QPalette::NColorRoles>& active, QColor greyed) {
+    QPalette scheme;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        scheme.setColor(QPalette::ColorRole(role),
+                        QColor::fromString(active[static_cast<std::size_t>(role)]));
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        scheme.setColor(QPalette::Disabled, role, greyed);
+    return scheme;
+}
+
 /// A common dark scheme of the desktop, qt6ct's "darker": light text on dark grey, a deep
 /// blue highlight.
 QPalette darkerScheme() {
-    // Role by role, in the order of QPalette::ColorRole.
-    static const char* const active[] = {
-        "#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
-        "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
-        "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
-    static_assert(std::size(active) == QPalette::NColorRoles);
-    QPalette dark;
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        dark.setColor(QPalette::ColorRole(role), QColor::fromString(active[role]));
-    // Disabled texts are grey.
-    for (const auto role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
-        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
-    return dark;
+    return schemeOf({"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
+                     "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+                     "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"},
+                    QColor(0x80, 0x80, 0x80));
 }
 
 /// The cell of the weekly grid that a screen reader is told has the focus: its name, or empty
@@ -313,19 +317,10 @@ QString focusedCell(QWidget* grid) {
 /// A high-contrast scheme of the desktop, as made with qt6ct (tools/snapshot/high_contrast):
 /// white text on black, a yellow highlight, a mid-grey workspace and grey greyed texts.
 QPalette highContrastScheme() {
-    // Role by role, in the order of QPalette::ColorRole.
-    static const char* const active[] = {
-        "#ffffff", "#000000", "#ffffff", "#cccccc", "#9a9a9a", "#808080", "#ffffff",
-        "#ffffff", "#ffffff", "#000000", "#000000", "#000000", "#ffff00", "#000000",
-        "#00ffff", "#ff80ff", "#1a1a1a", "#000000", "#000000", "#ffffff", "#c0c0c0"};
-    static_assert(std::size(active) == QPalette::NColorRoles);
-    QPalette contrasting;
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        contrasting.setColor(QPalette::ColorRole(role), QColor::fromString(active[role]));
-    for (const auto role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
-        contrasting.setColor(QPalette::Disabled, role, QColor(0x93, 0x93, 0x93));
-    return contrasting;
+    return schemeOf({"#ffffff", "#000000", "#ffffff", "#cccccc", "#9a9a9a", "#808080", "#ffffff",
+                     "#ffffff", "#ffffff", "#000000", "#000000", "#000000", "#ffff00", "#000000",
+                     "#00ffff", "#ff80ff", "#1a1a1a", "#000000", "#000000", "#ffffff", "#c0c0c0"},
+                    QColor(0x93, 0x93, 0x93));
 }
 
 /// The desktop's schemes the screens are looked at under.
