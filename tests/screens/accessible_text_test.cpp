@@ -33,9 +33,8 @@ struct Answer {
     bool operator==(const Answer&) const = default;
 };
 
-char* toString(const Answer& answer) {
-    return QTest::toString(
-        QStringLiteral("(\"%1\", %2, %3)").arg(answer.text).arg(answer.start).arg(answer.end));
+QString describe(const Answer& answer) {
+    return QStringLiteral("(\"%1\", %2, %3)").arg(answer.text).arg(answer.start).arg(answer.end);
 }
 
 enum class Side { At, Before, After };
@@ -207,8 +206,8 @@ void AccessibleTextTest::readsEveryOffsetAsAPlainText() {
                                          .arg(offset)
                                          .arg(boundary)
                                          .arg(static_cast<int>(side))
-                                         .arg(QString::fromLatin1(toString(asked)))
-                                         .arg(QString::fromLatin1(toString(plain)))));
+                                         .arg(describe(asked))
+                                         .arg(describe(plain))));
             }
 }
 
@@ -274,7 +273,7 @@ void AccessibleTextTest::editsStayInsideTheText() {
          {QAccessible::LineBoundary, QAccessible::SentenceBoundary, QAccessible::WordBoundary}) {
         Answer last;
         last.text = read->textAtOffset(count, boundary, &last.start, &last.end);
-        QVERIFY2(last.end == (count ? count : -1), toString(last));
+        QVERIFY2(last.end == (count ? count : -1), qPrintable(describe(last)));
     }
 }
 
