@@ -25,10 +25,8 @@ fail() {
 }
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3. It must not reset
-# whenever its last client leaves: a copy started in that moment could not connect. Its socket
-# is a file in this /tmp only, never a name in the network namespace that a chroot or container
-# beside it shares.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local -noreset \
+# whenever its last client leaves: a copy started in that moment could not connect.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
   3>"$work/display" 2>"$work/xvfb.log" &
 xpid=$!
 for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done

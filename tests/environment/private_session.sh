@@ -26,9 +26,7 @@ session_needs() {
 
 session_start() {
   # A display of our own, with a window manager that gives the program's window the focus.
-  # Its socket is a file in this /tmp only, never a name in the network namespace that a
-  # chroot or container beside it shares, where a server of the same number would be reached.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local -noreset \
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
     3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
