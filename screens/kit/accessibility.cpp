@@ -2,6 +2,7 @@
 
 #include "screens/kit/accessible_list.h"
 #include "screens/kit/accessible_text.h"
+#include "screens/kit/label_grid_accessible.h"
 #include "screens/kit/picture.h"
 #include "screens/kit/spoken.h"
 #include "screens/kit/text_range_reply.h"
@@ -117,6 +118,7 @@ void installAccessibility() {
     // Factories installed last are asked first, so these come before Qt's own.
     static const bool installed = [] {
         QAccessible::installFactory(&createInterface);
+        installLabelGridAccessible();
         sendTextRangeAnswers();
         return true;
     }();

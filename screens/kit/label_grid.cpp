@@ -1,6 +1,5 @@
 #include "screens/kit/label_grid.h"
 
-#include "screens/kit/label_grid_accessible.h"
 #include "screens/kit/widgets.h"
 
 #include <QAccessible>
@@ -12,6 +11,31 @@
 #include <algorithm>
 
 namespace screens {
+
+namespace {
+
+/// Drops what screen readers were told of `cells` before they became a grid's: with a screen
+/// reader listening, Qt presents each label as it is created, before it joins the grid, and
+/// what it made then would be kept for good.
+void forgetPlainInterfaces(const std::vector<QLabel*>& cells) {
+    for (QLabel* cell : cells)
+        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(cell);
+            known && !known->tableCellInterface())
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+/// Tells screen readers that the grid's current cell has changed while the grid has the
+/// focus: they say the cell.
+void tellCurrentCell(LabelGrid* grid) {
+    if (!grid->hasFocus())
+        return;
+    QAccessibleEvent focus(grid, QAccessible::Focus);
+    focus.setChild(grid->currentRow() * grid->columnCount() + grid->currentColumn());
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace
+
 namespace {
 
 /// The focus mark around the current cell: drawn over the cell, never in the mouse's way.
@@ -51,7 +75,6 @@ LabelGrid::LabelGrid(QWidget* page, std::span<QLabel* const> cells,
       m_rowHeads(rowHeads.begin(), rowHeads.end()),
       m_columnHeads(columnHeads.begin(), columnHeads.end()), m_emptyWord(emptyWord) {
     Q_ASSERT(m_cells.size() == m_rowHeads.size() * m_columnHeads.size());
-    installLabelGridAccessible();
     setFocusPolicy(Qt::TabFocus);
     // Covering the page at its origin, the cells keep the very rectangles the page gives them.
     setGeometry(page->rect());

@@ -204,21 +204,4 @@ void installLabelGridAccessible() {
     Q_UNUSED(installed);
 }
 
-void forgetPlainInterfaces(const std::vector<QLabel*>& cells) {
-    // With a screen reader listening, Qt presents each label as it is created, before it
-    // joins the grid; what it made then would be kept for good.
-    for (QLabel* cell : cells)
-        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(cell);
-            known && !known->tableCellInterface())
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
-}
-
-void tellCurrentCell(LabelGrid* grid) {
-    if (!grid->hasFocus())
-        return;
-    QAccessibleEvent focus(grid, QAccessible::Focus);
-    focus.setChild(grid->currentRow() * grid->columnCount() + grid->currentColumn());
-    QAccessible::updateAccessibility(&focus);
-}
-
 } // namespace screens
