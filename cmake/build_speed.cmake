@@ -46,3 +46,17 @@ function(kalozon_precompiled target kind)
         set_property(GLOBAL PROPERTY kalozon_pch_${kind} ${target})
     endif()
 endfunction()
+
+# Unity builds: the program's own libraries compile a few files at a time, each batch as one
+# unit, so the Qt headers and the templates they share are read and instantiated once per
+# batch instead of once per file. Names a file keeps to itself must then differ between the
+# files of a library. The sanitizer build turns this off, so that every file is still compiled
+# on its own there and a missing include cannot hide behind a neighbour's.
+option(KALOZON_UNITY_BUILD "Compile the program's libraries a few files at a time" ON)
+
+# kalozon_unity(TARGET...): the targets compile in batches when unity builds are on.
+function(kalozon_unity)
+    if(KALOZON_UNITY_BUILD)
+        set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON)
+    endif()
+endfunction()

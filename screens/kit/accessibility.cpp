@@ -90,7 +90,7 @@ bool opensFromDropDown(const QListView* view) {
     return false;
 }
 
-QAccessibleInterface* createInterface(const QString&, QObject* object) {
+QAccessibleInterface* kitInterface(const QString&, QObject* object) {
     // Every box, the program's and those of Qt's own dialogs, answers any offset at once.
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         return new AccessibleText(edit);
@@ -117,7 +117,7 @@ QAccessibleInterface* createInterface(const QString&, QObject* object) {
 void installAccessibility() {
     // Factories installed last are asked first, so these come before Qt's own.
     static const bool installed = [] {
-        QAccessible::installFactory(&createInterface);
+        QAccessible::installFactory(&kitInterface);
         installLabelGridAccessible();
         sendTextRangeAnswers();
         return true;

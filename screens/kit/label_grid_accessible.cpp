@@ -184,7 +184,7 @@ class CellInterface : public QAccessibleWidget, public QAccessibleTableCellInter
     int index() const { return grid()->indexOf(static_cast<QLabel*>(widget())); }
 };
 
-QAccessibleInterface* createInterface(const QString&, QObject* object) {
+QAccessibleInterface* gridInterface(const QString&, QObject* object) {
     if (auto* grid = qobject_cast<LabelGrid*>(object))
         return new GridInterface(grid);
     if (auto* label = qobject_cast<QLabel*>(object);
@@ -198,7 +198,7 @@ QAccessibleInterface* createInterface(const QString&, QObject* object) {
 void installLabelGridAccessible() {
     // Factories installed last are asked first, so this one comes before Qt's and the kit's.
     static const bool installed = [] {
-        QAccessible::installFactory(&createInterface);
+        QAccessible::installFactory(&gridInterface);
         return true;
     }();
     Q_UNUSED(installed);

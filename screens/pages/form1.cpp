@@ -13,7 +13,7 @@ constexpr std::u16string_view Collage =
     u"Κολάζ με ανθρώπους κάθε ηλικίας, φρούτα, λαχανικά και φαγητά";
 
 // clang-format off
-constexpr Control Controls[] = {
+constexpr Control Form1Controls[] = {
     {.name = u"Label1", .kind = Kind::Label, .caption = u"ΚΑΛΟΖΩΝ",
      .twips = {3533, 833, 8295, 1080}, .back = AppWorkspace, .fore = rgb(0x004040),
      .font = {36, true}, .align = Align::Centre, .tab = 0},
@@ -34,10 +34,10 @@ constexpr Control Controls[] = {
 } // namespace
 
 ControlTable Form1::table() {
-    return Controls;
+    return Form1Controls;
 }
 
-Form1::Form1(Host& owner) : Screen(owner, u"ΚΑΛΟΖΩΝ", AppWorkspace, Controls) {
+Form1::Form1(Host& owner) : Screen(owner, u"ΚΑΛΟΖΩΝ", AppWorkspace, Form1Controls) {
     connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this,
             &Form1::continueToDataEntry);
     // Esc presses the exit button.

@@ -80,7 +80,7 @@ constexpr Colour Peach = rgb(0xFFC080);
 constexpr Colour Cream = rgb(0xFFFFC0);
 
 // clang-format off
-constexpr Control Controls[] = {
+constexpr Control Form2Controls[] = {
     {.name = u"Label10", .kind = Kind::Label, .caption = u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ",
      .twips = {3000, 1065, 8895, 1095}, .back = Olive, .fore = Peach, .font = {36, true, true},
      .align = Align::Centre, .tab = 10},
@@ -139,10 +139,10 @@ constexpr Control Controls[] = {
 } // namespace
 
 ControlTable Form2::table() {
-    return Controls;
+    return Form2Controls;
 }
 
-Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ", Olive, Controls) {
+Form2::Form2(Host& owner) : Screen(owner, u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ", Olive, Form2Controls) {
     m_texts = {control<QLineEdit>(u"Text1"), control<QLineEdit>(u"Text2"),
                control<QLineEdit>(u"Text3"), control<QLineEdit>(u"Text4")};
     m_legend = control<QLabel>(u"Label12");

@@ -13,7 +13,7 @@
 namespace screens {
 namespace {
 
-constexpr std::u16string_view Heading = u"ΑΠΟΤΕΛΕΣΜΑΤΑ ΠΡΟΓΡΑΜΜΑΤΟΣ";
+constexpr std::u16string_view ResultsHeading = u"ΑΠΟΤΕΛΕΣΜΑΤΑ ΠΡΟΓΡΑΜΜΑΤΟΣ";
 
 // The ends of the printed scale, outside the bounds of the categories: most people's
 // indexes fall between them, and the others are marked at the end they passed.
@@ -25,8 +25,8 @@ constexpr Colour Silver = rgb(0xE0E0E0);
 constexpr Font Line{15.75, true};
 
 // clang-format off
-constexpr Control Controls[] = {
-    {.name = u"Label6", .kind = Kind::Label, .caption = Heading,
+constexpr Control Form3Controls[] = {
+    {.name = u"Label6", .kind = Kind::Label, .caption = ResultsHeading,
      .twips = {1793, 615, 11775, 720}, .back = Teal, .fore = rgb(0x404040), .font = {27, true},
      .align = Align::Centre, .tab = 0},
     {.name = u"Image1", .kind = Kind::Picture, .twips = {1073, 1680, 2415, 2175},
@@ -88,10 +88,10 @@ QString activity(double level, kalozon::NumberFormat format) {
 } // namespace
 
 ControlTable Form3::table() {
-    return Controls;
+    return Form3Controls;
 }
 
-Form3::Form3(Host& owner) : Screen(owner, u"ΑΠΟΤΕΛΕΣΜΑΤΑ", Teal, Controls) {
+Form3::Form3(Host& owner) : Screen(owner, u"ΑΠΟΤΕΛΕΣΜΑΤΑ", Teal, Form3Controls) {
     m_lines = {control<QLabel>(u"Label1"), control<QLabel>(u"Label2"), control<QLabel>(u"Label3"),
                control<QLabel>(u"Label4"), control<QLabel>(u"Label5"), control<QLabel>(u"Label7")};
     connect(control<QPushButton>(u"Command1"), &QPushButton::clicked, this, &Form3::newData);
@@ -116,7 +116,7 @@ std::array<std::u16string, 6> Form3::lines() const {
 }
 
 PrintedPage Form3::printedPage() const {
-    PrintedPage page{.heading = toQString(Heading)};
+    PrintedPage page{.heading = toQString(ResultsHeading)};
     for (const std::u16string& line : lines())
         if (!line.empty())
             page.lines << toQString(line);

@@ -14,7 +14,7 @@
 namespace screens {
 namespace {
 
-constexpr std::u16string_view Prompt = u"ΕΠΙΛΕΞΤΕ ΜΕΝΟΥ";
+constexpr std::u16string_view MenuPrompt = u"ΕΠΙΛΕΞΤΕ ΜΕΝΟΥ";
 constexpr std::u16string_view InviteUpper = u"Πατήστε εδώ για να δείτε το ανώτερο επίπεδο";
 constexpr std::u16string_view InviteLast = u"Πατήστε εδώ για να δείτε το τελευταίο επίπεδο";
 constexpr std::u16string_view Complete = u"Η πυραμίδα είναι πλήρης";
@@ -32,11 +32,11 @@ constexpr Control level(std::u16string_view name, int top, int height, std::u16s
 
 // Levels are created from the heading down, so where two overlap the lower one lies on top.
 // clang-format off
-constexpr Control Controls[] = {
+constexpr Control Form4Controls[] = {
     {.name = u"Label1", .kind = Kind::Label, .caption = u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ",
      .twips = {2978, 998, 8775, 735}, .back = rgb(0xC0FFC0), .fore = rgb(0x004000),
      .font = {27, true}, .align = Align::Centre},
-    {.name = u"Combo1", .kind = Kind::ComboBox, .caption = Prompt, .twips = {9878, 3413, 3975, 420},
+    {.name = u"Combo1", .kind = Kind::ComboBox, .caption = MenuPrompt, .twips = {9878, 3413, 3975, 420},
      .font = {12}, .tab = 5},
     {.name = u"Command1", .kind = Kind::Button,
      .caption = u"Πατήστε εδώ για να δείτε την Πυραμίδα της Μεσογειακής Διατροφής",
@@ -68,10 +68,10 @@ constexpr Control Controls[] = {
 } // namespace
 
 ControlTable Form4::table() {
-    return Controls;
+    return Form4Controls;
 }
 
-Form4::Form4(Host& owner) : Screen(owner, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ", rgb(0xC0FFC0), Controls) {
+Form4::Form4(Host& owner) : Screen(owner, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ", rgb(0xC0FFC0), Form4Controls) {
     m_menus = control<ChoiceList>(u"Combo1");
     m_start = control<QPushButton>(u"Command1");
     m_box = control(u"Picture1");
@@ -100,7 +100,7 @@ Form4::Form4(Host& owner) : Screen(owner, u"ΠΡΟΤΕΙΝΟΜΕΝΑ ΜΕΝΟΥ"
     QStringList titles;
     for (const kalozon::WeeklyMenu& menu : kalozon::MenuCatalogue())
         titles << toQString(menu.Title);
-    m_menus->fill(titles, toQString(Prompt));
+    m_menus->fill(titles, toQString(MenuPrompt));
 }
 
 void Form4::arrivedFrom(ScreenId from) {
@@ -124,7 +124,7 @@ void Form4::resetPyramid() {
 }
 
 void Form4::restorePrompt() {
-    m_menus->showPrompt(toQString(Prompt));
+    m_menus->showPrompt(toQString(MenuPrompt));
 }
 
 void Form4::startPyramid() {

@@ -14,15 +14,15 @@
 namespace screens {
 namespace {
 
-constexpr std::u16string_view Prompt = u"ΕΠΙΛΕΞΤΕ ΤΥΠΟ ΣΩΜΑΤΟΣ";
+constexpr std::u16string_view TypePrompt = u"ΕΠΙΛΕΞΤΕ ΤΥΠΟ ΣΩΜΑΤΟΣ";
 constexpr Colour Lilac = rgb(0x8080FF);
 
 // clang-format off
-constexpr Control Controls[] = {
+constexpr Control Form5Controls[] = {
     {.name = u"Label1", .kind = Kind::Label, .caption = u"ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ",
      .twips = {1230, 848, 10575, 720}, .back = Lilac, .fore = rgb(0x800000), .font = {27, true},
      .align = Align::Centre, .tab = 0},
-    {.name = u"Combo1", .kind = Kind::ComboBox, .caption = Prompt, .twips = {1403, 3181, 3855, 420},
+    {.name = u"Combo1", .kind = Kind::ComboBox, .caption = TypePrompt, .twips = {1403, 3181, 3855, 420},
      .font = {12}, .tab = 3},
     {.name = u"Image1", .kind = Kind::Picture, .twips = {8160, 2198, 3975, 3855},
      .picture = u":/assets/body_types.gif",
@@ -43,10 +43,10 @@ constexpr Control Controls[] = {
 } // namespace
 
 ControlTable Form5::table() {
-    return Controls;
+    return Form5Controls;
 }
 
-Form5::Form5(Host& owner) : Screen(owner, u"ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ", Lilac, Controls) {
+Form5::Form5(Host& owner) : Screen(owner, u"ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ ΥΓΕΙΑΣ", Lilac, Form5Controls) {
     m_types = control<ChoiceList>(u"Combo1");
     m_heading = control<QLabel>(u"Label2");
     m_risk = control<QLabel>(u"Label3");
@@ -60,7 +60,7 @@ Form5::Form5(Host& owner) : Screen(owner, u"ΠΙΘΑΝΑ ΠΡΟΒΛΗΜΑΤΑ Υ
     QStringList labels;
     for (const kalozon::HealthAdvice& advice : kalozon::HealthAdviceCatalogue())
         labels << toQString(advice.CategoryLabel);
-    m_types->fill(labels, toQString(Prompt));
+    m_types->fill(labels, toQString(TypePrompt));
 }
 
 void Form5::showAdvice(int index) {
@@ -77,7 +77,7 @@ void Form5::showAdvice(int index) {
 }
 
 void Form5::mouseMovedOverBackground() {
-    m_types->showPrompt(toQString(Prompt));
+    m_types->showPrompt(toQString(TypePrompt));
 }
 
 } // namespace screens

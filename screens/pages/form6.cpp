@@ -125,15 +125,15 @@ constexpr std::array<Control, TableSize> makeTable() {
     return t;
 }
 
-constexpr std::array<Control, TableSize> Controls = makeTable();
+constexpr std::array<Control, TableSize> Form6Controls = makeTable();
 
 } // namespace
 
 ControlTable Form6::table() {
-    return Controls;
+    return Form6Controls;
 }
 
-Form6::Form6(Host& owner) : Screen(owner, Blank, rgb(0x008000), Controls) {
+Form6::Form6(Host& owner) : Screen(owner, Blank, rgb(0x008000), Form6Controls) {
     m_title = control<QLabel>(u"Label1");
     for (std::size_t i = 0; i < m_cells.size(); ++i)
         m_cells[i] = control<QLabel>(CellNames[i]);

@@ -12,7 +12,7 @@ namespace {
 constexpr Colour Mint = rgb(0xC0FFC0);
 constexpr Colour Brown = rgb(0x804000);
 constexpr Colour DarkTeal = rgb(0x004040);
-constexpr Font Heading{13.5, true};
+constexpr Font HeadingFont{13.5, true};
 constexpr Font Names{12};
 
 constexpr std::u16string_view Team = u"Ομάδα ανάπτυξης ΚΑΛΟΖΩΝ";
@@ -30,7 +30,7 @@ constexpr std::u16string_view Disclaimer =
     u"συμβουλευτείτε πρώτα το γιατρό σας.";
 
 // clang-format off
-constexpr Control Controls[] = {
+constexpr Control Form7Controls[] = {
     {.name = u"Label1", .kind = Kind::Label, .caption = u"ΠΛΗΡΟΦΟΡΙΕΣ ΣΧΕΤΙΚΑ ΜΕ ΤΗΝ ΕΦΑΡΜΟΓΗ",
      .twips = {368, 330, 13335, 615}, .back = Mint, .fore = rgb(0x400000), .font = {24, true},
      .align = Align::Centre},
@@ -43,24 +43,24 @@ constexpr Control Controls[] = {
     {.name = u"Label17", .kind = Kind::Label, .caption = Courses, .twips = {368, 1815, 13335, 375},
      .back = Mint, .font = {12, true}, .align = Align::Centre},
     {.name = u"Label2", .kind = Kind::Label, .caption = u"ΑΝΑΖΗΤΗΣΗ ΠΛΗΡΟΦΟΡΙΩΝ ΚΑΙ ΕΙΚΟΝΩΝ",
-     .twips = {2348, 2490, 9495, 375}, .back = Mint, .font = Heading, .align = Align::Centre},
+     .twips = {2348, 2490, 9495, 375}, .back = Mint, .font = HeadingFont, .align = Align::Centre},
     {.name = u"Label3", .kind = Kind::Label, .caption = Team, .twips = {2348, 2850, 9495, 375},
      .back = Mint, .font = Names, .align = Align::Centre},
     {.name = u"Label4", .kind = Kind::Label, .caption = u"ΕΠΕΞΕΡΓΑΣΙΑ ΕΙΚΟΝΩΝ - ΚΟΛΛΑΖ  ΕΙΚΟΝΩΝ",
-     .twips = {2348, 3450, 9495, 375}, .back = Mint, .font = Heading, .align = Align::Centre},
+     .twips = {2348, 3450, 9495, 375}, .back = Mint, .font = HeadingFont, .align = Align::Centre},
     {.name = u"Label5", .kind = Kind::Label,
      .caption = u"Οι εικόνες σχεδιάστηκαν από τη γεννήτρια εικόνων του προγράμματος",
      .twips = {2348, 3810, 9495, 375}, .back = Mint, .font = Names, .align = Align::Centre},
     {.name = u"Label6", .kind = Kind::Label, .caption = u"ΣΧΕΔΙΑΣΗ ΟΘΟΝΩΝ ΕΠΙΚΟΙΝΩΝΙΑΣ ΧΡΗΣΤΗ",
-     .twips = {2348, 4410, 9495, 375}, .back = Mint, .font = Heading, .align = Align::Centre},
+     .twips = {2348, 4410, 9495, 375}, .back = Mint, .font = HeadingFont, .align = Align::Centre},
     {.name = u"Label7", .kind = Kind::Label, .caption = Team, .twips = {2348, 4890, 9495, 375},
      .back = Mint, .font = Names, .align = Align::Centre},
     {.name = u"Label8", .kind = Kind::Label, .caption = u"ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΣ ΣΕ C++ ΚΑΙ Qt",
-     .twips = {2348, 5490, 9495, 375}, .back = Mint, .font = Heading, .align = Align::Centre},
+     .twips = {2348, 5490, 9495, 375}, .back = Mint, .font = HeadingFont, .align = Align::Centre},
     {.name = u"Label9", .kind = Kind::Label, .caption = Team, .twips = {2348, 5970, 9495, 375},
      .back = Mint, .font = Names, .align = Align::Centre},
     {.name = u"Label12", .kind = Kind::Label, .caption = u"ΕΠΙΒΛΕΨΗ - ΣΥΝΤΟΝΙΣΜΟΣ",
-     .twips = {2348, 6570, 9495, 375}, .back = Mint, .font = Heading, .align = Align::Centre},
+     .twips = {2348, 6570, 9495, 375}, .back = Mint, .font = HeadingFont, .align = Align::Centre},
     {.name = u"Label19", .kind = Kind::Label, .caption = Team, .twips = {2348, 6975, 9495, 375},
      .back = Mint, .font = Names, .align = Align::Centre},
     {.name = u"Label11", .kind = Kind::Label, .caption = u"ΚΑΛΟΖΩΝ 1.00",
@@ -86,14 +86,14 @@ constexpr Control Controls[] = {
 } // namespace
 
 ControlTable Form7::table() {
-    return Controls;
+    return Form7Controls;
 }
 
-Form7::Form7(Host& owner) : Screen(owner, u"ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ", Mint, Controls) {
+Form7::Form7(Host& owner) : Screen(owner, u"ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙΟΓΡΑΦΙΑ", Mint, Form7Controls) {
     // Every text is said on arrival, in full and in order (below); to screen readers
     // the larger ones are headings, the rest paragraphs, none a loose label they would read
     // again, or in part.
-    for (const Control& c : Controls)
+    for (const Control& c : Form7Controls)
         if (c.kind == Kind::Label)
             presentAsText(control(c.name), toQString(c.caption), c.font.points > Names.points);
     auto* end = control<QPushButton>(u"Command2");
@@ -107,7 +107,7 @@ Form7::Form7(Host& owner) : Screen(owner, u"ΣΥΝΤΕΛΕΣΤΕΣ - ΒΙΒΛΙ�
 
 QString Form7::credits() {
     QStringList texts;
-    for (const Control& c : Controls)
+    for (const Control& c : Form7Controls)
         if (c.kind == Kind::Label) {
             const QString text = toQString(c.caption).simplified();
             // Each text a sentence of its own, said with a pause after it.

@@ -40,8 +40,9 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
 # The program's screens on view, a line of `xwininfo -tree` each (each copy also has a 1 x 1
-# leader window), and their number.
-screens() { xwininfo -root -tree 2>/dev/null | grep '"ΚΑΛΟΖΩΝ": (.* 1024x768+'; }
+# leader window), and their number. xwininfo prints the Greek title as it is only in a UTF-8
+# locale, which a new machine's login need not have set.
+screens() { LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep '"ΚΑΛΟΖΩΝ": (.* 1024x768+'; }
 windows() { screens | wc -l; }
 
 # Waits until `windows` is $1; a bound against hanging, not a speed target.

@@ -9,6 +9,8 @@
 # Usage: screen_reader.sh PROGRAM
 set -u
 program=$1
+# What Orca said is read and counted in characters, whatever locale the login left.
+export LC_ALL=C.UTF-8
 . "$(dirname "$0")/private_session.sh"
 
 session_needs Xvfb openbox dbus-daemon orca xdotool xprop script
