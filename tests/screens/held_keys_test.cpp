@@ -1,5 +1,5 @@
 // Keys held down on a real X server, which repeats them itself: once a key has been down for
-// 660 ms, a release and a press every 40 ms, both stamped with the same server time. Qt marks
+// 250 ms, a release and a press every 20 ms, both stamped with the same server time. Qt marks
 // such a pair as a repeat only when the press has already come in as it handles the release,
 // which a busy machine often misses. However the program reads them, a held key makes one
 // step: it moves once, opens one box, which then waits for a press of its own, or shows one
@@ -29,8 +29,8 @@ namespace {
 // How long the window manager and the X server may take on a busy machine, in milliseconds.
 constexpr int Patience = 20000;
 
-// How long a key is held, in milliseconds: about sixty repeats.
-constexpr int Hold = 2500;
+// How long a key is held, in milliseconds: about fifty repeats.
+constexpr int Hold = 1300;
 
 // Real message boxes; the program's end is counted rather than carried out.
 class RealBoxes : public screens::Dialogs {

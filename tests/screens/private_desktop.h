@@ -28,8 +28,8 @@ inline constexpr char TallTitleBar[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 /// with a tall title bar when KALOZON_TEST_TITLE_BAR is "tall", its Xft.dpi resource set to
 /// KALOZON_TEST_XFT_DPI when given) with openbox managing it, started
 /// before the application so that Qt connects to it. Empty `problem()` when both run. The server
-/// repeats a held key as an X server does unless told otherwise: a release and a press every
-/// 40 ms once the key has been down for 660 ms.
+/// repeats a held key as on the desktop of someone who set a quick repeat: a release and a
+/// press every 20 ms once the key has been down for 250 ms.
 class PrivateDesktop {
   public:
     PrivateDesktop() {
@@ -37,7 +37,7 @@ class PrivateDesktop {
         const QByteArray size =
             qEnvironmentVariable("KALOZON_TEST_DESKTOP", "1280x1024").toLatin1();
         m_server.setArguments({"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp",
-                               "r", "-ardelay", "660", "-arinterval", "40"});
+                               "r", "-ardelay", "250", "-arinterval", "20"});
         m_server.start();
         if (!m_server.waitForStarted()) {
             m_problem = QStringLiteral("Xvfb could not start (is the xvfb package installed?)");
