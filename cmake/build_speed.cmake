@@ -60,3 +60,15 @@ function(kalozon_unity)
         set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON)
     endif()
 endfunction()
+
+# kalozon_moc(TARGET HEADER...): moc runs on each header as a build step of its own, which
+# waits for nothing but that header, instead of in CMake's automatic step for the target:
+# with Ninja that step waits until every library the target links has been built, and the
+# screens' rooms, each linking the one before, would then compile one after another.
+function(kalozon_moc target)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    if(ARGN)
+        qt_wrap_cpp(moc_sources ${ARGN} TARGET ${target})
+        target_sources(${target} PRIVATE ${moc_sources})
+    endif()
+endfunction()
