@@ -64,7 +64,9 @@ endfunction()
 # kalozon_moc(TARGET HEADER...): moc runs on each header as a build step of its own, which
 # waits for nothing but that header, instead of in CMake's automatic step for the target:
 # with Ninja that step waits until every library the target links has been built, and the
-# screens' rooms, each linking the one before, would then compile one after another.
+# screens' rooms, each linking the one before, would then compile one after another. A class
+# with Q_OBJECT added to such a target needs its header named in the call (else the link
+# fails on the class's missing meta-object); with no header named, the target has no moc step.
 function(kalozon_moc target)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
     if(ARGN)
