@@ -87,8 +87,16 @@ QStringList tabRounds(QWidget* page) {
 // --- What a person sees of colours -------------------------------------------------------
 
 double channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    // Every pixel of every control is read: each of the 256 levels is worked out once.
+    static const std::array<double, 256> levels = [] {
+        std::array<double, 256> linear{};
+        for (std::size_t level = 0; level < linear.size(); ++level) {
+            const double c = static_cast<double>(level) / 255.0;
+            linear[level] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return linear;
+    }();
+    return levels[static_cast<std::size_t>(value)];
 }
 
 double luminance(const QColor& c) {
